@@ -7,11 +7,18 @@ packages=(
     build-essential cmake pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+    qt6-wayland qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb xauth chromium nodejs npm desktop-file-utils appstream dpkg-dev file)
     # The sanitizer build and the fuzz targets: clang, its sanitizer and fuzzer runtimes.
     packages+=(clang libclang-rt-14-dev)
+    # Real desktop sessions: X11 with a window manager, Wayland, input and clipboard tools.
+    packages+=(openbox weston xdotool xclip x11-utils imagemagick dbus dbus-x11)
+    # The accessible tree as a screen reader reads it.
+    packages+=(at-spi2-core python3-pyatspi)
+    # The quote sheet's PDF checks.
+    packages+=(poppler-utils)
 fi
 
 missing=()
