@@ -403,5 +403,41 @@
         <source>FAQ</source>
         <translation>FAQ</translation>
     </message>
+    <message id="Localisation.Menu_FichierImprimer">
+        <source>Imprimer la fiche…</source>
+        <translation>Print Sheet…</translation>
+    </message>
+    <message id="Localisation.Menu_FichierEnregPDF">
+        <source>Enregistrer la fiche en PDF…</source>
+        <translation>Save Sheet as PDF…</translation>
+    </message>
+    <message id="Localisation.Btn_EnregPDF">
+        <source>Enregistrer en PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message id="Localisation.Txt_FicheRevendeur">
+        <source>Votre revendeur :</source>
+        <translation>Your dealer:</translation>
+    </message>
+    <message id="Localisation.Txt_FicheEchecEnreg">
+        <source>La fiche n'a pas pu être enregistrée.</source>
+        <translation>The sheet could not be saved.</translation>
+    </message>
+    <message id="Localisation.Txt_FicheEchecEnreg_Expl">
+        <source>Le dossier “¿%” est protégé en écriture ou le disque est plein. Aucun fichier n'a été créé ; choisissez un autre emplacement.</source>
+        <translation>The folder “¿%” cannot be written to, or the disk is full. No file was created; please choose another place.</translation>
+    </message>
+    <message id="Localisation.Txt_FicheSansImprim">
+        <source>Aucune imprimante n'est installée.</source>
+        <translation>No printer is installed.</translation>
+    </message>
+    <message id="Localisation.Txt_FicheSansImprim_Expl">
+        <source>Vous pouvez enregistrer la fiche en PDF pour l'imprimer ou l'envoyer plus tard.</source>
+        <translation>You can save the sheet as a PDF to print it or send it later.</translation>
+    </message>
+    <message id="Localisation.Txt_FicheEchecImpr">
+        <source>La fiche n'a pas pu être imprimée.</source>
+        <translation>The sheet could not be printed.</translation>
+    </message>
 </context>
 </TS>

@@ -241,8 +241,19 @@ KAMINOR_TEXT(
 KAMINOR_TEXT(Btn_LireAbout, "Lire À propos")
 KAMINOR_TEXT(Btn_FAQ, "FAQ")
 
-const std::array<Entry, 100>& catalogue() {
-    static const std::array<Entry, 100> entries{{
+// The stove sheet (printing and PDF)
+KAMINOR_TEXT(Menu_FichierImprimer, "Imprimer la fiche…")
+KAMINOR_TEXT(Menu_FichierEnregPDF, "Enregistrer la fiche en PDF…")
+KAMINOR_TEXT(Btn_EnregPDF, "Enregistrer en PDF…")
+KAMINOR_TEXT(Txt_FicheRevendeur, "Votre revendeur :")
+KAMINOR_TEXT(Txt_FicheEchecEnreg, "La fiche n'a pas pu être enregistrée.")
+KAMINOR_TEXT(Txt_FicheEchecEnreg_Expl, "Le dossier “¿%” est protégé en écriture ou le disque est plein. Aucun fichier n'a été créé ; choisissez un autre emplacement.")
+KAMINOR_TEXT(Txt_FicheSansImprim, "Aucune imprimante n'est installée.")
+KAMINOR_TEXT(Txt_FicheSansImprim_Expl, "Vous pouvez enregistrer la fiche en PDF pour l'imprimer ou l'envoyer plus tard.")
+KAMINOR_TEXT(Txt_FicheEchecImpr, "La fiche n'a pas pu être imprimée.")
+
+const std::array<Entry, 109>& catalogue() {
+    static const std::array<Entry, 109> entries{{
         {"Menu_Fichier", &Menu_Fichier},
         {"Menu_FichierCloseWin", &Menu_FichierCloseWin},
         {"Menu_Edit", &Menu_Edit},
@@ -343,6 +354,16 @@ const std::array<Entry, 100>& catalogue() {
         {"Txt_AideNonDispo", &Txt_AideNonDispo},
         {"Btn_LireAbout", &Btn_LireAbout},
         {"Btn_FAQ", &Btn_FAQ},
+        // The stove sheet
+        {"Menu_FichierImprimer", &Menu_FichierImprimer},
+        {"Menu_FichierEnregPDF", &Menu_FichierEnregPDF},
+        {"Btn_EnregPDF", &Btn_EnregPDF},
+        {"Txt_FicheRevendeur", &Txt_FicheRevendeur},
+        {"Txt_FicheEchecEnreg", &Txt_FicheEchecEnreg},
+        {"Txt_FicheEchecEnreg_Expl", &Txt_FicheEchecEnreg_Expl},
+        {"Txt_FicheSansImprim", &Txt_FicheSansImprim},
+        {"Txt_FicheSansImprim_Expl", &Txt_FicheSansImprim_Expl},
+        {"Txt_FicheEchecImpr", &Txt_FicheEchecImpr},
     }};
     return entries;
 }

@@ -128,12 +128,23 @@ QString Txt_AideNonDispo(const QString& lang = QString());
 QString Btn_LireAbout(const QString& lang = QString());
 QString Btn_FAQ(const QString& lang = QString());
 
+// The stove sheet (printing and PDF)
+QString Menu_FichierImprimer(const QString& lang = QString());
+QString Menu_FichierEnregPDF(const QString& lang = QString());
+QString Btn_EnregPDF(const QString& lang = QString());
+QString Txt_FicheRevendeur(const QString& lang = QString());
+QString Txt_FicheEchecEnreg(const QString& lang = QString());
+QString Txt_FicheEchecEnreg_Expl(const QString& lang = QString());
+QString Txt_FicheSansImprim(const QString& lang = QString());
+QString Txt_FicheSansImprim_Expl(const QString& lang = QString());
+QString Txt_FicheEchecImpr(const QString& lang = QString());
+
 // Every text of the catalogue, by constant name, in catalogue order.
 struct Entry {
     const char* name;
     QString (*text)(const QString& lang);
 };
-const std::array<Entry, 100>& catalogue();
+const std::array<Entry, 109>& catalogue();
 
 // The translation stored under fullName ("Localisation.Btn_Ok") for lang, or
 // frenchDefault when there is none.

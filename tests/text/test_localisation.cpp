@@ -1,3 +1,4 @@
+#include "DefaultLocale.h"
 #include "text/FracTexte.h"
 #include "text/Localisation.h"
 
@@ -11,16 +12,6 @@ using TextFn = QString (*)(const QString&);
 Q_DECLARE_METATYPE(TextFn)
 
 namespace {
-
-// Restores the default locale after a test that changes it.
-class DefaultLocale {
-public:
-    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved = QLocale();
-};
 
 const QString kInfosTexte[20] = {
     QStringLiteral(
@@ -153,7 +144,7 @@ private slots:
             QCOMPARE(translated.count(QStringLiteral(u"¿%")), french.count(QStringLiteral(u"¿%")));
             QCOMPARE(translated.count(QLatin1Char('\r')), french.count(QLatin1Char('\r')));
         }
-        QCOMPARE(names.size(), 100);
+        QCOMPARE(names.size(), 109);
     }
 
     void englishUnderEnglishCodesAndLocale_data() {
