@@ -1,0 +1,49 @@
+// The stove sheet on a page: one layout for the printer and the PDF file.
+#pragma once
+
+#include "core/SheetContent.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QLocale>
+#include <QSizeF>
+
+class QPagedPaintDevice;
+
+namespace Kaminor {
+
+class QuoteSheet {
+public:
+    // The lines of the sheet and the picture that stands at its Photo line:
+    // the stove's photo at its full resolution, or a placeholder.
+    QuoteSheet(QList<SheetLine> lines, QImage picture);
+
+    // One portrait page, A4 or Letter as the locale measures, 15 mm margins.
+    static void setUpPage(QPagedPaintDevice& device, const QLocale& locale);
+
+    // Lays the sheet out on the device's page and paints it. The picture takes
+    // the room the lines leave, up to 130 mm high; when the dealer's details are
+    // too long for the page, their last lines give way to "…". False when the
+    // device could not be painted on.
+    bool paint(QPagedPaintDevice& device) const;
+
+    // The whole document as a PDF file with this title, on the locale's paper.
+    // Empty when it could not be made.
+    QByteArray toPdf(const QString& title, const QLocale& locale) const;
+
+    // The picture's size on paper in the last paint, in millimetres.
+    QSizeF lastPictureSize() const { return m_pictureMm; }
+
+private:
+    QList<SheetLine> m_lines;
+    QImage m_picture;
+    mutable QSizeF m_pictureMm;
+};
+
+// Writes the bytes to the file whole or not at all: into a copy beside it,
+// put in its place only once complete. False when that failed; the folder
+// then holds what it held before.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace Kaminor
