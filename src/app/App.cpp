@@ -15,7 +15,8 @@ namespace Kaminor {
 
 namespace {
 // The command items that follow DrapMenu, in the order they are refreshed.
-const char* const commandItems[] = {"AppleApropos", "AppleVMaJ", "FichierPrefs", "FichierFermer", "AideAide"};
+const char* const commandItems[] = {"AppleApropos", "AppleVMaJ", "FichierPrefs", "FichierFermer",
+                                    "AideAide", "FichierImprimer", "FichierEnregPDF"};
 } // namespace
 
 App::App(int& argc, char** argv)
@@ -39,6 +40,8 @@ App::App(int& argc, char** argv)
     });
     connect(menuItem(QStringLiteral("AppleApropos")), &QAction::triggered, this, &App::_AppleApropos_Action);
     connect(menuItem(QStringLiteral("AideAide")), &QAction::triggered, this, &App::_AideAide_Action);
+    connect(menuItem(QStringLiteral("FichierImprimer")), &QAction::triggered, this, &App::_FichierImprimer_Action);
+    connect(menuItem(QStringLiteral("FichierEnregPDF")), &QAction::triggered, this, &App::_FichierEnregPDF_Action);
 
     Event_EnableMenuItems();
     Event_Open();
@@ -103,6 +106,18 @@ bool App::_AppleApropos_Action()
 bool App::_AideAide_Action()
 {
     emit helpRequested();
+    return true;
+}
+
+bool App::_FichierImprimer_Action()
+{
+    emit printSheetRequested();
+    return true;
+}
+
+bool App::_FichierEnregPDF_Action()
+{
+    emit saveSheetRequested();
     return true;
 }
 

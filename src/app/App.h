@@ -29,7 +29,7 @@ public:
     MenuBar1& menus() { return m_menus; }
     QAction* menuItem(const QString& name) const { return m_menus.item(name); }
 
-    // The five command items follow DrapMenu; nothing else is touched.
+    // The command items follow DrapMenu; nothing else is touched.
     void Event_EnableMenuItems();
     // Refreshes the menus, then asks the main window to enable or disable its
     // option and push buttons according to DrapMenu.
@@ -42,6 +42,8 @@ public:
     bool _FichierQuitter_Action();
     bool _AppleApropos_Action();
     bool _AideAide_Action();
+    bool _FichierImprimer_Action();
+    bool _FichierEnregPDF_Action();
 
 signals:
     void buttonsEnabledRequested(bool enabled);
@@ -50,6 +52,8 @@ signals:
     void aboutRequested();
     void updateCheckRequested();
     void helpRequested();
+    void printSheetRequested();
+    void saveSheetRequested();
 
 private:
     void Event_Open();

@@ -47,6 +47,11 @@ MenuBar1 buildMenuBar1()
 
     mb.FichMenu = mb.bar->addMenu(Localisation::Menu_Fichier());
     mb.FichMenu->setObjectName(QStringLiteral("FichMenu"));
+    addItem(mb, mb.FichMenu, QStringLiteral("FichierImprimer"), Localisation::Menu_FichierImprimer(),
+            QStringLiteral("Ctrl+P"), QAction::NoRole);
+    addItem(mb, mb.FichMenu, QStringLiteral("FichierEnregPDF"), Localisation::Menu_FichierEnregPDF(),
+            QStringLiteral("Ctrl+Shift+P"), QAction::NoRole);
+    addSeparator(mb, mb.FichMenu, QStringLiteral("UntitledSeparator2"));
     addItem(mb, mb.FichMenu, QStringLiteral("FichierFermer"), Localisation::Menu_FichierCloseWin(),
             QStringLiteral("Ctrl+W"), QAction::NoRole);
     addSeparator(mb, mb.FichMenu, QStringLiteral("UntitledSeparator1"));

@@ -57,6 +57,14 @@ QImage CreatePict(const QImage& backdrop, const QString& text)
     return pict;
 }
 
+QString stovePhotoFile(const QString& folder, const QString& reference)
+{
+    const bool plainName = !reference.isEmpty() && !reference.contains(QLatin1Char('/'))
+                           && !reference.contains(QLatin1Char('\\')) && reference != QLatin1String("..");
+    const QString path = QDir(folder).filePath(reference + QLatin1String(".jpg"));
+    return plainName && QFileInfo(path).isFile() ? path : QString();
+}
+
 int decodeReduction(QSize picture, QSize drawn)
 {
     int reduction = 1;
@@ -109,11 +117,8 @@ void CanvasStove::paintEvent(QPaintEvent*)
         m_lastShown = Shown::NoStove;
     } else {
         m_lastShown = Shown::NoVisual;
-        // The reference names a file of the photo folder, never a path.
-        const bool plainName = !ref.isEmpty() && !ref.contains(QLatin1Char('/')) && !ref.contains(QLatin1Char('\\'))
-                               && ref != QLatin1String("..");
-        const QString path = QDir(m_folder).filePath(ref + QLatin1String(".jpg"));
-        if (plainName && QFileInfo(path).isFile()) {
+        const QString path = stovePhotoFile(m_folder, ref);
+        if (!path.isEmpty()) {
             // Read anew and decoded at every paint; nothing of it is kept.
             QImageReader reader(path);
             const QSize full = reader.size();

@@ -21,6 +21,10 @@ QImage CreatePict(const QImage& backdrop, const QString& text);
 // scaled to touch two opposite edges, proportions kept, centred.
 QRect stoveDrawRect(QSize picture, QSize canvas);
 
+// The photo file of a reference in the photo folder, or empty when there is
+// none. The reference names a file of the folder, never a path.
+QString stovePhotoFile(const QString& folder, const QString& reference);
+
 // By how much a photo of size `picture` is reduced in its decode to be drawn at
 // `drawn` device pixels: 1 (full size), 2, 4 or 8, the largest that leaves it,
 // rounded down, no smaller than `drawn`.

@@ -10,6 +10,7 @@
 #include "text/Feedback.h"
 #include "text/Localisation.h"
 #include "ui/DecPosCtrl.h"
+#include "ui/SheetCommands.h"
 #include "ui/WinInfos.h"
 
 #include "KaminorConfig.h"
@@ -90,6 +91,8 @@ WinMain::WinMain(App& app, QWidget* parent)
     connect(&m_app, &App::helpRequested, this, [this] { AideAide(this); });
     connect(&m_app, &App::preferencesRequested, this, [this] { WinPrefs::Show(m_app.prefs, this, this); });
     connect(&m_app, &App::updateCheckRequested, m_update, &UpdateCheck::SocketVerMaJ_Get);
+    connect(&m_app, &App::printSheetRequested, this, [this] { FichierImprimer(*this); });
+    connect(&m_app, &App::saveSheetRequested, this, [this] { FichierEnregPDF(*this); });
 }
 
 WinMain::~WinMain()

@@ -43,7 +43,7 @@ deb)
     # The Qt libraries come from the computed dependencies, not from a hand-written list.
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6multimedia6; do
+    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6 libqt6multimedia6; do
         grep -Eq "(^|[ ,])$lib([ (,]|$)" <<<"$depends" || fail "the package does not depend on $lib"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = kaminor ] || fail "package name is not kaminor"

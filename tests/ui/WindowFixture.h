@@ -93,6 +93,17 @@ struct WindowFixture {
         return QDir().mkpath(prefsFolder()) && Kaminor::PrefsSauver(prefs, prefsFolder(), bounds, selection);
     }
 
+    // A returning user's window, opened; nullptr when it could not be.
+    std::unique_ptr<WinMain> openReturningUser(const Prefs& prefs, const Selection& selection) const
+    {
+        if (!saveReturningUser(prefs, selection))
+            return nullptr;
+        auto w = makeWindow();
+        if (!w->Event_Open())
+            return nullptr;
+        return w;
+    }
+
     // The main window on these folders, not opened yet.
     std::unique_ptr<WinMain> makeWindow() const
     {

@@ -1,0 +1,181 @@
+#include "ui/SheetCommands.h"
+
+#include "app/App.h"
+#include "app/Fncts.h"
+#include "core/FnctsState.h"
+#include "text/FracTexte.h"
+#include "text/Localisation.h"
+#include "ui/CanvasStove.h"
+#include "ui/WinMain.h"
+#include "ui/WinPrefs.h"
+
+#include "KaminorConfig.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace Kaminor {
+
+namespace {
+
+SheetFileResponder g_fileResponder;
+SheetPrintResponder g_printResponder;
+
+// The placeholder at twice the window's size: sharp enough on paper.
+QImage printPlaceholder(const QString& reference)
+{
+    const QImage& backdrop = Fncts::NoStove();
+    const QImage large = backdrop.scaled(backdrop.size() * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return CreatePict(large, reference == RefusedReference ? Localisation::Txt_CombiImposs()
+                                                           : Localisation::Txt_VisuelIndispo());
+}
+
+// The dialog's answer: a path, or empty when it was cancelled.
+QString askPdfPath(QWidget* parent, const QString& proposed)
+{
+    QString caption = Localisation::Menu_FichierEnregPDF();
+    if (caption.endsWith(QChar(0x2026)))
+        caption.chop(1);
+    QFileDialog dialog(parent, caption);
+    dialog.setObjectName(QStringLiteral("SheetFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(QFileInfo(proposed).absolutePath());
+    dialog.selectFile(QFileInfo(proposed).fileName());
+
+    Fncts::DrapMenuHold hold;
+    if (g_fileResponder) {
+        QString answer;
+        const SheetFileResponder responder = g_fileResponder;
+        QTimer::singleShot(0, &dialog, [&dialog, &answer, responder] {
+            answer = responder(dialog);
+            static_cast<QDialog&>(dialog).done(answer.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+        });
+        dialog.exec();
+        return answer;
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+QuoteSheet SheetOfWindow(WinMain& window)
+{
+    const Prefs& prefs = App::instance()->prefs;
+    SheetInputs in;
+    in.dealer = window.pricesShown();
+    in.makerName = QString::fromUtf8(KaminorConfig::MakerName);
+    in.makerSite = QString::fromUtf8(KaminorConfig::MakerSite);
+    in.contactMail = QString::fromUtf8(KaminorConfig::ContactMail);
+    in.date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
+    in.reference = window.TextFieldRef->text();
+    in.description = window.configurator().RetDescripPoele();
+    in.prices = window.configurator().RetPrixPoele();
+    in.coefficient = WinPrefs::coeffForDisplay(prefs.CoeffPrix);
+    in.details = prefs.MyDetails;
+
+    QImage picture;
+    const QString photo = stovePhotoFile(window.DossStoves, in.reference);
+    if (!photo.isEmpty() && in.reference != RefusedReference)
+        picture = QImage(photo);
+    if (picture.isNull())
+        picture = printPlaceholder(in.reference);
+    return QuoteSheet(SheetLines(in), picture);
+}
+
+QString SheetProposedPath(const QString& reference)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(SheetFileName(reference));
+}
+
+bool WriteSheetPdf(const QuoteSheet& sheet, const QString& reference, const QString& path)
+{
+    const QByteArray pdf = sheet.toPdf(SheetTitle(reference), QLocale());
+    if (!pdf.isEmpty() && WriteWholeFile(path, pdf))
+        return true;
+    namespace T = Localisation;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const QString why = T::Txt_FicheEchecEnreg_Expl();
+    Fncts::MyDialogBox(T::Txt_FicheEchecEnreg(), Fncts::FracTexte(why, 1) + folder + Fncts::FracTexte(why, 2),
+                       T::Btn_Ok(), QString(), QString(), 1);
+    return false;
+}
+
+bool SaveSheetPdf(QWidget* parent, const QuoteSheet& sheet, const QString& reference)
+{
+    const QString path = askPdfPath(parent, SheetProposedPath(reference));
+    if (path.isEmpty())
+        return false;
+    return WriteSheetPdf(sheet, reference, path);
+}
+
+void PrintSheet(QWidget* parent, const QuoteSheet& sheet, const QString& reference)
+{
+    namespace T = Localisation;
+    if (!g_printResponder && QPrinterInfo::availablePrinters().isEmpty()) {
+        if (Fncts::MyDialogBox(T::Txt_FicheSansImprim(), T::Txt_FicheSansImprim_Expl(), T::Btn_EnregPDF(),
+                               T::Btn_Annuler(), QString(), 0)
+            == Fncts::DialogAction)
+            SaveSheetPdf(parent, sheet, reference);
+        return;
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(SheetTitle(reference));
+    printer.setCreator(SheetCreator());
+    QuoteSheet::setUpPage(printer, QLocale());
+    bool print = false;
+    {
+        Fncts::DrapMenuHold hold;
+        if (g_printResponder) {
+            print = g_printResponder(printer);
+        } else {
+            QPrintDialog dialog(&printer, parent);
+            dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+            print = dialog.exec() == QDialog::Accepted;
+        }
+    }
+    if (print && !sheet.paint(printer))
+        Fncts::MyDialogBox(T::Txt_FicheEchecImpr(), QString(), T::Btn_Ok(), QString(), QString(), 1);
+}
+
+void FichierEnregPDF(WinMain& window)
+{
+    if (!Fncts::DrapMenu)
+        return;
+    SaveSheetPdf(&window, SheetOfWindow(window), window.TextFieldRef->text());
+}
+
+void FichierImprimer(WinMain& window)
+{
+    if (!Fncts::DrapMenu)
+        return;
+    PrintSheet(&window, SheetOfWindow(window), window.TextFieldRef->text());
+}
+
+void setSheetFileResponder(SheetFileResponder responder)
+{
+    g_fileResponder = std::move(responder);
+}
+
+void setSheetPrintResponder(SheetPrintResponder responder)
+{
+    g_printResponder = std::move(responder);
+}
+
+} // namespace Kaminor

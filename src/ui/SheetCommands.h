@@ -1,0 +1,57 @@
+// The stove sheet of the File menu: saved as a PDF file or printed, as the
+// main window shows the stove at the moment of the command.
+#pragma once
+
+#include "app/QuoteSheet.h"
+
+#include <QString>
+
+#include <functional>
+
+class QFileDialog;
+class QPrinter;
+class QWidget;
+
+namespace Kaminor {
+
+class WinMain;
+
+// The sheet of what the window shows: the dealer's sheet while prices are
+// shown, the customer's otherwise; the photo from its file at full size, or
+// the placeholder drawn at print resolution.
+QuoteSheet SheetOfWindow(WinMain& window);
+
+// Asks where to save, proposing "<reference>.pdf" in the user's Documents
+// folder, and writes the sheet there whole or not at all. A file that could
+// not be written is reported in the program's message box. True when saved.
+bool SaveSheetPdf(QWidget* parent, const QuoteSheet& sheet, const QString& reference);
+
+// Writes the sheet's PDF at path, or reports why it could not. True when saved.
+bool WriteSheetPdf(const QuoteSheet& sheet, const QString& reference, const QString& path);
+
+// Where the file dialog starts: "<reference>.pdf" in the Documents folder
+// (the home folder when there is none).
+QString SheetProposedPath(const QString& reference);
+
+// Prints through the print dialog. Without any printer a message says so and
+// offers the PDF instead.
+void PrintSheet(QWidget* parent, const QuoteSheet& sheet, const QString& reference);
+
+// The two menu commands on the main window; nothing while DrapMenu is false.
+void FichierEnregPDF(WinMain& window);
+void FichierImprimer(WinMain& window);
+
+// Answering the dialogs without a person (tests).
+//
+// While a file responder is installed, the save dialog is opened as usual and,
+// as soon as its modal loop runs, the responder is called with it; the path it
+// returns is the answer, an empty one cancels.
+using SheetFileResponder = std::function<QString(QFileDialog&)>;
+void setSheetFileResponder(SheetFileResponder responder);
+
+// While a print responder is installed it stands for the system's printers and
+// the print dialog: it is given the printer to set up and says whether to print.
+using SheetPrintResponder = std::function<bool(QPrinter&)>;
+void setSheetPrintResponder(SheetPrintResponder responder);
+
+} // namespace Kaminor
