@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QPixmap>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +28,11 @@ App::App(int& argc, char** argv)
     setApplicationDisplayName(QStringLiteral("Kaminor"));
     // Lets the desktop match the window with its menu entry and icon.
     setDesktopFileName(QString::fromUtf8(KaminorConfig::AppId));
+    // The toolkit's own dialogs (files, printing) speak the user's language.
+    auto* toolkitTexts = new QTranslator(this);
+    if (toolkitTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(toolkitTexts);
 
     m_menus = buildMenuBar1();
     for (QMenu* menu : {m_menus.FichMenu, m_menus.EditMenu, m_menus.AideMenu})
