@@ -121,12 +121,14 @@ struct MessageHand {
 struct FileHand {
     QString answer;
     QString proposed;
+    QString saveButton;
     int asked = 0;
     FileHand()
     {
         setSheetFileResponder([this](QFileDialog& dialog) {
             ++asked;
             proposed = dialog.selectedFiles().value(0);
+            saveButton = dialog.labelText(QFileDialog::Accept);
             return answer;
         });
     }
@@ -348,6 +350,9 @@ private slots:
                                           "Vous pouvez enregistrer la fiche en PDF pour l'imprimer ou l'envoyer plus tard.",
                                           "Enregistrer en PDF…", "Annuler"}));
         QCOMPARE(files.asked, press == 1 ? 1 : 0);
+        // The toolkit's dialog speaks French too.
+        if (press == 1)
+            QCOMPARE(files.saveButton, QStringLiteral("&Enregistrer"));
         QCOMPARE(QFile::exists(files.answer), press == 1);
         if (press == 1)
             QVERIFY(textLines(files.answer).join('\n').contains(ShownReference));
