@@ -65,7 +65,6 @@ QFont fontOf(const Style& style)
 struct Placed {
     SheetLine line;
     double top = 0;
-    double height = 0;
 };
 
 struct Layout {
@@ -97,7 +96,7 @@ Layout stack(const QList<SheetLine>& lines, const QPaintDevice& device, double p
             continue;
         }
         const double height = QFontMetricsF(fontOf(style), &device).lineSpacing();
-        layout.placed.append({line, y, height});
+        layout.placed.append({line, y});
         y += height;
         if (line.kind == Kind::Date)
             layout.ruleY = y + 1.5 * px;
@@ -155,7 +154,6 @@ bool QuoteSheet::paint(QPagedPaintDevice& device) const
     QSizeF picture = m_picture.isNull() ? QSizeF(1, 1) : QSizeF(m_picture.size());
     picture.scale(width, std::clamp(room, 1.0, MaxPictureMm * px), Qt::KeepAspectRatio);
     layout = stack(lines, device, picture.height());
-    m_pictureMm = picture / px;
 
     QPainter painter;
     if (!painter.begin(&device))

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QList>
 #include <QLocale>
-#include <QSizeF>
 
 class QPagedPaintDevice;
 
@@ -32,13 +31,9 @@ public:
     // Empty when it could not be made.
     QByteArray toPdf(const QString& title, const QLocale& locale) const;
 
-    // The picture's size on paper in the last paint, in millimetres.
-    QSizeF lastPictureSize() const { return m_pictureMm; }
-
 private:
     QList<SheetLine> m_lines;
     QImage m_picture;
-    mutable QSizeF m_pictureMm;
 };
 
 // Writes the bytes to the file whole or not at all: into a copy beside it,

@@ -358,6 +358,34 @@ private slots:
             QVERIFY(textLines(files.answer).join('\n').contains(ShownReference));
     }
 
+    // Details too long for the page give way to "…"; the page stays one, the photo readable.
+    void longDetailsKeepToOnePage()
+    {
+        SheetInputs in;
+        in.dealer = true;
+        in.reference = ShownReference;
+        in.description = QStringLiteral(" - Tessa Noir\n");
+        in.prices = QStringLiteral("Prix HT : 3832,01 €\n");
+        QStringList details;
+        for (int i = 1; i <= 80; ++i)
+            details << QStringLiteral("ligne %1").arg(i);
+        in.details = details.join(QLatin1Char('\r'));
+        const QImage photo(shareFolder() + "/StovesDoss/" + ShownReference + ".jpg");
+        QVERIFY(!photo.isNull());
+        const QString pdf = out->filePath(QStringLiteral("long.pdf"));
+        QVERIFY(WriteWholeFile(pdf, QuoteSheet(SheetLines(in), photo).toPdf(SheetTitle(in.reference), QLocale())));
+
+        QCOMPARE(infoField(poppler("pdfinfo", {pdf}), "Pages"), QStringLiteral("1"));
+        const QStringList text = textLines(pdf);
+        QVERIFY(text.contains("ligne 1"));
+        QVERIFY(!text.contains("ligne 80"));
+        QCOMPARE(text.last(), QStringLiteral("…"));
+        // At most 130 mm high and at least 40 mm: between 239 and 778 dpi.
+        const QList<EmbeddedImage> pictures = images(pdf);
+        QCOMPARE(pictures.size(), 1);
+        QVERIFY2(pictures[0].yppi >= 239 && pictures[0].yppi <= 778, qPrintable(QString::number(pictures[0].yppi)));
+    }
+
     // Both items are commands: captions, shortcuts, and DrapMenu, a refusal included.
     void itemsFollowDrapMenu()
     {
