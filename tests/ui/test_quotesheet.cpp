@@ -285,16 +285,20 @@ private slots:
         QVERIFY2(pictures[0].xppi >= 200 && pictures[0].yppi >= 200, qPrintable(QString::number(pictures[0].xppi)));
     }
 
-    // Printing lays out the same page; the dialog's refusal prints nothing.
+    // Printing lays out the same page; the dialog's refusal prints nothing; a
+    // printer that cannot start is reported.
     void printed_data()
     {
         QTest::addColumn<bool>("accept");
-        QTest::newRow("printed") << true;
-        QTest::newRow("dialog cancelled") << false;
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("printed") << true << false;
+        QTest::newRow("dialog cancelled") << false << false;
+        QTest::newRow("printer fails") << true << true;
     }
     void printed()
     {
         QFETCH(bool, accept);
+        QFETCH(bool, broken);
         WindowFixture s;
         auto w = open(s, true, true);
         QVERIFY(w);
@@ -302,7 +306,8 @@ private slots:
         files.answer = out->filePath(QStringLiteral("saved.pdf"));
         App::instance()->menuItem(QStringLiteral("FichierEnregPDF"))->trigger();
 
-        const QString printed = out->filePath(QStringLiteral("printed.pdf"));
+        // A printer whose output is a folder cannot start.
+        const QString printed = broken ? out->path() : out->filePath(QStringLiteral("printed.pdf"));
         bool busy = true;
         setSheetPrintResponder([&](QPrinter& printer) {
             busy = !Fncts::DrapMenu;
@@ -310,12 +315,14 @@ private slots:
             printer.setOutputFileName(printed);
             return accept;
         });
+        MessageHand hand;
         App::instance()->menuItem(QStringLiteral("FichierImprimer"))->trigger();
         setSheetPrintResponder({});
         QVERIFY(busy);
         QVERIFY(Fncts::DrapMenu);
-        QCOMPARE(QFile::exists(printed), accept);
-        if (accept) {
+        QCOMPARE(hand.shown, broken ? QStringList({"La fiche n'a pas pu être imprimée.", "", "Ok"}) : QStringList());
+        QCOMPARE(QFileInfo(printed).isFile(), accept && !broken);
+        if (accept && !broken) {
             QCOMPARE(textLines(printed), textLines(files.answer));
             const QString info = poppler("pdfinfo", {printed});
             QCOMPARE(infoField(info, "Title"), QStringLiteral(u"Kaminor – ") + ShownReference);
