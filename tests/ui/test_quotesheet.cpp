@@ -122,6 +122,7 @@ struct FileHand {
     QString answer;
     QString proposed;
     QString saveButton;
+    bool busy = false; // DrapMenu was false while the dialog was up
     int asked = 0;
     FileHand()
     {
@@ -129,6 +130,7 @@ struct FileHand {
             ++asked;
             proposed = dialog.selectedFiles().value(0);
             saveButton = dialog.labelText(QFileDialog::Accept);
+            busy = !Fncts::DrapMenu;
             return answer;
         });
     }
@@ -240,6 +242,7 @@ private slots:
         QCOMPARE(QFileInfo(files.proposed).absolutePath(),
                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QVERIFY(sink.messages.isEmpty());
+        QVERIFY(files.busy);
         QVERIFY(Fncts::DrapMenu);
         const QString pdf = files.answer;
         QVERIFY(QFileInfo(pdf).size() > 0);
