@@ -403,8 +403,9 @@ private slots:
         QAction* print = app->menuItem(QStringLiteral("FichierImprimer"));
         QAction* save = app->menuItem(QStringLiteral("FichierEnregPDF"));
         QVERIFY(print && save);
-        QCOMPARE(print->text(), QStringLiteral("Imprimer la fiche…"));
-        QCOMPARE(save->text(), QStringLiteral("Enregistrer la fiche en PDF…"));
+        // Access keys aside.
+        QCOMPARE(print->text().remove(QLatin1Char('&')), QStringLiteral("Imprimer la fiche…"));
+        QCOMPARE(save->text().remove(QLatin1Char('&')), QStringLiteral("Enregistrer la fiche en PDF…"));
         QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
         QCOMPARE(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
 
