@@ -1,12 +1,16 @@
 // The main window as the user sees it: every control in its place and how it
-// follows the window's edges, the menus, the texts of a dealer's stove.
+// follows the window's edges, the menus, the texts of a dealer's stove, and
+// amounts that are never cut.
 #include "WindowFixture.h"
 #include "app/App.h"
 #include "app/Fncts.h"
 #include "app/MenuBar1.h"
 #include "core/Configurator.h"
 #include "core/FnctsState.h"
+#include "core/Prices.h"
+#include "core/Rules.h"
 #include "text/Feedback.h"
+#include "ui/PriceField.h"
 #include "ui/WinMain.h"
 
 #include <QAction>
@@ -276,6 +280,57 @@ private slots:
                  QStringList({"Prix HT : 3935,04 €", "Prix TTC : 4151,47 € - TVA 5,5%",
                               "Crédit d'impôt : 1245,44 € - CI 30%", "Coût final : 2906,03 € ", ""})
                      .join(eol));
+    }
+
+    // The amount fields keep their size; the widest amount the coefficient
+    // allows still shows whole, in a smaller font that stays legible.
+    void amountsAreNeverCut_data()
+    {
+        QTest::addColumn<double>("coefficient");
+        QTest::addColumn<bool>("shrunk");
+        QTest::newRow("coefficient 1") << 1.0 << false;
+        QTest::newRow("coefficient 999") << 999.0 << true;
+    }
+    void amountsAreNeverCut()
+    {
+        QFETCH(double, coefficient);
+        QFETCH(bool, shrunk);
+        // The dearest stove, at the highest VAT and without tax credit.
+        Selection widest;
+        double most = -1;
+        for (const Stove& stove : buildableStoves()) {
+            const double ttc = computeAmounts(evaluate(stove.selection, stove.selection).pieces, 999, tvaRate(2), credImpRate(0)).priTTC;
+            if (ttc > most) {
+                most = ttc;
+                widest = stove.selection;
+            }
+        }
+        widest.tva = 2;
+        widest.credImp = 0;
+
+        WindowFixture s;
+        Prefs dealer;
+        dealer.PasswPrix = QStringLiteral("ortolan");
+        dealer.CoeffPrix = coefficient;
+        QVERIFY(s.saveReturningUser(dealer, widest));
+        auto w = s.makeWindow();
+        QVERIFY(w->Event_Open());
+        if (coefficient == 999)
+            QCOMPARE(w->TextFieldPriTTC->text(), formatAmount(most));
+        const QFont normal = w->TextFieldRef->font();
+        for (QLineEdit* field : {w->TextFieldPriTTC, w->TextFieldCredImp, w->TextFieldCoutFin}) {
+            QCOMPARE(field->size(), QSize(70, 22));
+            // A cut amount scrolls to show the cursor: its start and its end look different.
+            field->setCursorPosition(int(field->text().size()));
+            const QImage atEnd = field->grab().toImage();
+            field->setCursorPosition(0);
+            const QImage atStart = field->grab().toImage();
+            QVERIFY2(atEnd == atStart, qPrintable(field->objectName() + u' ' + field->text()));
+            QVERIFY(field->font().pointSizeF() >= PriceField::MinPointSize);
+            QCOMPARE(field->font().pointSizeF() < normal.pointSizeF(), shrunk && field != w->TextFieldCredImp);
+        }
+        qInfo("%s at %g pt (normal %g pt)", qPrintable(w->TextFieldPriTTC->text()),
+              w->TextFieldPriTTC->font().pointSizeF(), normal.pointSizeF());
     }
 };
 
