@@ -67,11 +67,13 @@ void PriceField::resizeEvent(QResizeEvent* event)
 void PriceField::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
-    // A new style or a new font from outside becomes the design font.
-    if (!m_fitting && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+    if (m_fitting)
+        return;
+    // A font from outside becomes the design font; a new style changes the room.
+    if (event->type() == QEvent::FontChange)
         m_designFont = font();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         fitText();
-    }
 }
 
 } // namespace Kaminor
