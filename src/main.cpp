@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "core/FnctsState.h"
+#include "ui/Startup.h"
 #include "ui/WinMain.h"
 
 #include <QAction>
@@ -14,10 +15,6 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
-
-#ifdef KAMINOR_QUIT_AFTER_FIRST_PAINT
-#include "FirstPaint.h" // the start-up benchmark's build only
-#endif
 
 namespace {
 
@@ -92,10 +89,7 @@ int main(int argc, char* argv[])
     const bool signalsCaught = catchTerminationSignals();
     Kaminor::App app(argc, argv);
     Kaminor::WinMain window(app);
-#ifdef KAMINOR_QUIT_AFTER_FIRST_PAINT
-    KaminorBench::quitAfterFirstPaint(window);
-#endif
-    if (!window.Event_Open())
+    if (!Kaminor::OpenMainWindow(window))
         return 1;
     std::unique_ptr<QSocketNotifier> signalWatch;
     if (signalsCaught)

@@ -1,21 +1,20 @@
 #include "app/Fncts.h"
 
+#include "app/Plugins.h"
+#include "app/SoundOutput.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QAudioDevice>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QSysInfo>
 #include <QTimer>
-#include <QUrl>
 
 #include <optional>
 
@@ -66,8 +65,19 @@ QMessageBox::Icon iconFor(qint16 icon)
 
 QString g_resourcesOverride;
 
+// What a sound is when there is no sound output: nothing to play.
+class SilentSound final : public Kaminor::SoundClip {
+public:
+    using SoundClip::SoundClip;
+    QString file() const override { return {}; }
+    State state() const override { return State::Empty; }
+    bool isPlaying() const override { return false; }
+    void play() override {}
+    SoundClip* playCopy() override { return nullptr; }
+};
+
 struct Resources {
-    QPointer<QSoundEffect> zoum, bop, bip;
+    QPointer<Kaminor::SoundClip> zoum, bop, bip;
     std::optional<QImage> iconApp, noStove, creditsLogo, creditsLogoMask;
 };
 
@@ -77,15 +87,14 @@ Resources& resources()
     return r;
 }
 
-QSoundEffect* loadSound(QPointer<QSoundEffect>& slot, const QString& fileName)
+Kaminor::SoundClip* loadSound(QPointer<Kaminor::SoundClip>& slot, const QString& fileName)
 {
     if (!slot) {
         // Owned by the application, so it goes before the audio system does.
-        auto* sound = new QSoundEffect(QCoreApplication::instance());
+        QObject* owner = QCoreApplication::instance();
         const QString path = QDir(ResourcesFolder()).filePath(fileName);
-        if (QFileInfo(path).isFile())
-            sound->setSource(QUrl::fromLocalFile(path));
-        slot = sound;
+        Kaminor::SoundOutput* output = Kaminor::Plugins::soundOutput();
+        slot = output ? output->load(QFileInfo(path).isFile() ? path : QString(), owner) : new SilentSound(owner);
     }
     return slot;
 }
@@ -202,7 +211,7 @@ void setResourcesFolder(const QString& folder)
 {
     g_resourcesOverride = folder;
     Resources& r = resources();
-    for (QPointer<QSoundEffect>* slot : {&r.zoum, &r.bop, &r.bip}) {
+    for (QPointer<Kaminor::SoundClip>* slot : {&r.zoum, &r.bop, &r.bip}) {
         if (*slot)
             (*slot)->deleteLater();
         *slot = nullptr;
@@ -213,9 +222,9 @@ void setResourcesFolder(const QString& folder)
     r.creditsLogoMask.reset();
 }
 
-QSoundEffect* Zoum() { return loadSound(resources().zoum, QStringLiteral("Zoum.wav")); }
-QSoundEffect* Bop() { return loadSound(resources().bop, QStringLiteral("Bop.wav")); }
-QSoundEffect* Bip() { return loadSound(resources().bip, QStringLiteral("Bip.wav")); }
+Kaminor::SoundClip* Zoum() { return loadSound(resources().zoum, QStringLiteral("Zoum.wav")); }
+Kaminor::SoundClip* Bop() { return loadSound(resources().bop, QStringLiteral("Bop.wav")); }
+Kaminor::SoundClip* Bip() { return loadSound(resources().bip, QStringLiteral("Bip.wav")); }
 
 const QImage& IconApp_128()
 {
@@ -231,34 +240,22 @@ const QImage& CreditsLogoMask()
     return loadPicture(resources().creditsLogoMask, QStringLiteral("CreditsLogoMask.png"), kCreditsLogoSize);
 }
 
-QSoundEffect* PlayT(QSoundEffect* sound)
+Kaminor::SoundClip* PlayT(Kaminor::SoundClip* sound)
 {
-    if (!sound || sound->source().isEmpty() || sound->status() == QSoundEffect::Error)
+    using State = Kaminor::SoundClip::State;
+    if (!sound || sound->state() == State::Empty || sound->state() == State::Failed)
         return nullptr;
     // Without an audio output a sound never reports its end: it would stay
     // "playing", and every later play would leave a copy behind for the rest of the run.
-    if (QMediaDevices::audioOutputs().isEmpty())
+    Kaminor::SoundOutput* output = Kaminor::Plugins::soundOutput();
+    if (!output || !output->hasOutput())
         return nullptr;
     if (!sound->isPlaying()) {
         sound->play();
         return sound;
     }
     // Still playing: a copy of its own plays over it, and goes when it is done.
-    auto* copy = new QSoundEffect(sound->audioDevice(), sound);
-    copy->setVolume(sound->volume());
-    copy->setMuted(sound->isMuted());
-    copy->setLoopCount(sound->loopCount());
-    copy->setSource(sound->source());
-    QObject::connect(copy, &QSoundEffect::playingChanged, copy, [copy]() {
-        if (!copy->isPlaying() && copy->status() == QSoundEffect::Ready)
-            copy->deleteLater();
-    });
-    QObject::connect(copy, &QSoundEffect::statusChanged, copy, [copy]() {
-        if (copy->status() == QSoundEffect::Error)
-            copy->deleteLater();
-    });
-    copy->play();
-    return copy;
+    return sound->playCopy();
 }
 
 // --- Small utilities ---------------------------------------------------------------

@@ -2,9 +2,13 @@
 #include "WindowFixture.h"
 #include "app/App.h"
 #include "app/Fncts.h"
+#include "app/Plugins.h"
+#include "app/UpdateCheck.h"
 #include "core/FnctsState.h"
 #include "prefs/PrefsFile.h"
 #include "text/Feedback.h"
+#include "text/Localisation.h"
+#include "ui/Startup.h"
 #include "ui/WinMain.h"
 
 #include <QAction>
@@ -20,10 +24,38 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Kaminor;
 using namespace KaminorTest;
+
+namespace {
+
+// Calls back on every event of one type that reaches the object.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : m_type(type)
+        , m_seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
+
+} // namespace
 
 class TestWinMain : public QObject {
     Q_OBJECT
@@ -127,6 +159,31 @@ private slots:
         QCOMPARE(aboutHand.answered, 0);
     }
 
+    // The window comes first: the sound output is loaded only once its first
+    // frame is painted, and the update check's client only with a check.
+    void soundAfterFirstFrame()
+    {
+        WindowFixture s;
+        QVERIFY(s.saveReturningUser());
+        Kaminor::Plugins::setFolder(QString());
+        QVERIFY(!Kaminor::Plugins::soundOutputLookedFor());
+        auto w = s.makeWindow();
+        bool painted = false;
+        bool lookedForAtPaint = false;
+        EventWatch watch(w.get(), QEvent::Paint, [&] {
+            if (!painted)
+                lookedForAtPaint = Kaminor::Plugins::soundOutputLookedFor();
+            painted = true;
+        });
+        QVERIFY(Kaminor::OpenMainWindow(*w));
+        QVERIFY(!Kaminor::Plugins::soundOutputLookedFor());
+        QTRY_VERIFY(Kaminor::Plugins::soundOutputLookedFor());
+        QVERIFY(painted);
+        QVERIFY(!lookedForAtPaint);
+        QVERIFY(Kaminor::Plugins::soundOutput());
+        QVERIFY(w->SocketVerMaJ()->findChildren<QObject*>().isEmpty());
+    }
+
     void clicksRefusalAndRevert()
     {
         WindowFixture s;
@@ -149,8 +206,19 @@ private slots:
         QVERIFY(!App::instance()->menuItem(QStringLiteral("FichierFermer"))->isEnabled());
         w->canvas()->grab();
         QCOMPARE(w->canvas()->lastShown(), CanvasStove::Shown::NoStove);
-        // The placeholder has the backdrop's size.
-        QCOMPARE(w->canvas()->lastRect(), stoveDrawRect(Fncts::NoStove().size(), w->canvas()->size()));
+        // The placeholder has the backdrop's size, and is the backdrop with the
+        // catalogue's words, whenever it is first drawn.
+        const QRect shown = w->canvas()->lastRect();
+        QCOMPARE(shown, stoveDrawRect(Fncts::NoStove().size(), w->canvas()->size()));
+        QImage expected(w->canvas()->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(QColor(192, 192, 192)); // the window's grey behind it
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(shown), CreatePict(Fncts::NoStove(), Localisation::Txt_CombiImposs()));
+        }
+        QCOMPARE(w->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(shown),
+                 expected.convertToFormat(QImage::Format_RGB32).copy(shown));
 
         // No close meanwhile: a beep, and the window stays.
         const int beeps = sink.beeps;
