@@ -385,10 +385,10 @@ bool WinMain::Event_Open()
     setPalette(pal);
     setAutoFillBackground(true);
 
-    const QImage noStove = Fncts::NoStove();
-    PicNoStove = CreatePict(noStove, Localisation::Txt_CombiImposs());
-    PicNoVisual = CreatePict(noStove, Localisation::Txt_VisuelIndispo());
-    CanvasStove_->setPlaceholders(PicNoStove, PicNoVisual);
+    // The placeholders, with the texts of this moment, are drawn the first time
+    // one is shown, not before the window is.
+    CanvasStove_->setPlaceholderSource(&Fncts::NoStove, Localisation::Txt_CombiImposs(),
+                                       Localisation::Txt_VisuelIndispo());
 
     // The photo folder and the comparator page inside "Contents".
     DossStoves = m_folders.contents;
