@@ -2,15 +2,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Kaminor {
 
@@ -19,6 +24,25 @@ namespace {
 // width; a backdrop drawn at a higher resolution gets a proportionally larger font.
 constexpr int DesignCanvasWidth = 362;
 constexpr int PlaceholderFontSize = 36;
+
+// The reference names a file of the photo folder, never a path.
+bool plainName(const QString& ref)
+{
+    return !ref.isEmpty() && !ref.contains(QLatin1Char('/')) && !ref.contains(QLatin1Char('\\'))
+           && ref != QLatin1String("..");
+}
+
+// Asks the system to bring the files into its cache, without waiting for the disk.
+void adviseWillNeed(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+        ::close(fd);
+    }
+}
 } // namespace
 
 QImage CreatePict(const QImage& backdrop, const QString& text)
@@ -79,6 +103,26 @@ QRect stoveDrawRect(QSize picture, QSize canvas)
 CanvasStove::CanvasStove(QWidget* parent)
     : QWidget(parent)
 {
+    m_readAheadPool.setMaxThreadCount(1);
+}
+
+void CanvasStove::setNextPhotos(std::function<QStringList()> references)
+{
+    m_nextPhotos = std::move(references);
+}
+
+void CanvasStove::readAhead()
+{
+    if (!m_nextPhotos)
+        return;
+    QStringList paths;
+    const QDir folder(m_folder);
+    for (const QString& ref : m_nextPhotos())
+        if (plainName(ref))
+            paths << folder.filePath(ref + QLatin1String(".jpg"));
+    // What was asked for a stove left behind and has not started yet is dropped.
+    m_readAheadPool.clear();
+    m_readAheadPool.start([paths] { adviseWillNeed(paths); });
 }
 
 void CanvasStove::setPlaceholders(const QImage& picNoStove, const QImage& picNoVisual)
@@ -128,11 +172,13 @@ void CanvasStove::paintEvent(QPaintEvent*)
         m_lastShown = Shown::NoStove;
     } else {
         m_lastShown = Shown::NoVisual;
-        // The reference names a file of the photo folder, never a path.
-        const bool plainName = !ref.isEmpty() && !ref.contains(QLatin1Char('/')) && !ref.contains(QLatin1Char('\\'))
-                               && ref != QLatin1String("..");
         const QString path = QDir(m_folder).filePath(ref + QLatin1String(".jpg"));
-        if (plainName && QFileInfo(path).isFile()) {
+        // Once this paint is done, the photos one click away are read ahead.
+        if (m_nextPhotos && ref != m_readAheadFor) {
+            m_readAheadFor = ref;
+            QTimer::singleShot(0, this, &CanvasStove::readAhead);
+        }
+        if (plainName(ref) && QFileInfo(path).isFile()) {
             // Read anew and decoded at every paint; nothing of it is kept.
             QImageReader reader(path);
             const QSize full = reader.size();

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <functional>
@@ -41,6 +43,12 @@ public:
     // What the paint reads each time: whether the start-up has completed, and the reference.
     void setSources(std::function<bool()> initProg, std::function<QString()> reference);
 
+    // The references the next paint may well ask for (one click away). After each
+    // paint, their files are handed to the system in the background so that it
+    // brings them into its file cache: a photo not seen yet is then read at its
+    // first paint without waiting for the disk. Nothing is decoded or kept here.
+    void setNextPhotos(std::function<QStringList()> references);
+
     // What the last paint drew, and where.
     enum class Shown { Nothing, Photo, NoStove, NoVisual };
     Shown lastShown() const { return m_lastShown; }
@@ -51,6 +59,7 @@ protected:
 
 private:
     const QImage& placeholder(Shown shown);
+    void readAhead();
 
     QImage m_picNoStove;
     QImage m_picNoVisual;
@@ -62,6 +71,9 @@ private:
     std::function<QString()> m_reference;
     Shown m_lastShown = Shown::Nothing;
     QRect m_lastRect;
+    std::function<QStringList()> m_nextPhotos;
+    QString m_readAheadFor;   // the reference whose neighbours were last asked for
+    QThreadPool m_readAheadPool; // one thread; waits for its work when the canvas goes
 };
 
 } // namespace Kaminor

@@ -6,6 +6,7 @@
 #include "app/UpdateCheck.h"
 #include "core/FnctsState.h"
 #include "core/Prices.h"
+#include "core/Rules.h"
 #include "prefs/PrefsFile.h"
 #include "text/Feedback.h"
 #include "text/Localisation.h"
@@ -304,6 +305,7 @@ void WinMain::buildControls()
     }
 
     CanvasStove_->setSources([this] { return m_app.prefs.initProg; }, [this] { return TextFieldRef->text(); });
+    CanvasStove_->setNextPhotos([this] { return referencesOneClickAway(m_config->remembered()); });
 }
 
 QRadioButton* WinMain::radioButton(Group group, int index) const

@@ -362,6 +362,38 @@ private slots:
         QCOMPARE(canvas.lastRect(), drawn);
     }
 
+    // The photos one click away are asked for once per stove shown, after its
+    // paint, however often it is painted (a live resize); a refusal asks nothing.
+    void readAheadOncePerStove()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(writeJpeg(tmp.filePath(QStringLiteral("KD-PA-G-AGT.jpg")), QSize(72, 122)));
+        QString reference = QStringLiteral("KD-PA-G-AGT");
+        int asked = 0;
+        CanvasStove canvas;
+        canvas.resize(362, 616);
+        canvas.setPhotoFolder(tmp.path());
+        canvas.setSources([] { return true; }, [&reference] { return reference; });
+        canvas.setNextPhotos([&asked] {
+            ++asked;
+            return QStringList{QStringLiteral("KD-PA-N-AGT"), QStringLiteral("../KD-PA-G-AGT")};
+        });
+        for (int width : {362, 400, 500}) {
+            canvas.resize(width, 616);
+            canvas.grab();
+            QCOMPARE(asked, 0); // not during the paint
+        }
+        QTRY_COMPARE(asked, 1);
+        QCOMPARE(canvas.lastShown(), CanvasStove::Shown::Photo);
+        reference = RefusedReference;
+        canvas.grab();
+        reference = QStringLiteral("KD-PA-N-AGT"); // no photo: its neighbours are still worth reading
+        canvas.grab();
+        QTRY_COMPARE(asked, 2);
+        QTest::qWait(20);
+        QCOMPARE(asked, 2);
+    }
+
     void decodeReduction_data()
     {
         QTest::addColumn<QSize>("picture");
