@@ -1,12 +1,13 @@
 // Click to photo, and memory over many clicks: the real main window against a
 // bare widget that decodes and draws the same photos.
 //
-//   kaminor_bench_clicks --share DIR --time [--cold] [--clicks 200] [--block 20] [--warmup 20] [--gap 60]
+//   kaminor_bench_clicks --share DIR --time [--cold] [--no-read-ahead] [--clicks 200] [--block 20] [--warmup 20] [--gap 60]
 //       Alternates blocks of clicks on the window with blocks of repaints of the
 //       bare widget, and prints the table rows of the median and the 95th percentile.
-//       The photos are read into the page cache beforehand; with --cold each photo
-//       is dropped from it instead just before each side shows it, as for a photo
-//       not seen yet.
+//       The photos are read into the page cache beforehand; with --cold the photos
+//       of a block are dropped from it instead before each side runs the block, so
+//       that each is read from the disk the first time it is shown, as a stove not
+//       seen yet is.
 //   kaminor_bench_clicks --share DIR --memory ours|bare [--clicks 2000] [--mark 200] [--gap 10]
 //       One side only, in a process of its own: prints "MEM|<when>|<VmHWM kB>|<VmRSS kB>|<heap kB>"
 //       after the start-up, after --mark clicks and after --clicks clicks.
@@ -66,7 +67,8 @@ struct Options {
     int mark = 200;
     int gap = -1;   // idle milliseconds after each click
     int refuseEvery = 25;
-    bool cold = false; // the photo leaves the page cache before each click
+    bool cold = false;     // the photos leave the page cache before each block
+    bool readAhead = true; // the window reads the photos one click away ahead
 };
 
 [[noreturn]] void fail(const QString& why)
@@ -95,6 +97,7 @@ Options parseOptions(const QStringList& args)
         if (a == QLatin1String("--share")) o.share = value();
         else if (a == QLatin1String("--time")) o.mode = QStringLiteral("time");
         else if (a == QLatin1String("--cold")) o.cold = true;
+        else if (a == QLatin1String("--no-read-ahead")) o.readAhead = false;
         else if (a == QLatin1String("--memory")) { o.mode = QStringLiteral("memory"); o.side = value(); }
         else if (a == QLatin1String("--clicks")) o.clicks = number();
         else if (a == QLatin1String("--block")) o.block = std::max(1, number());
@@ -411,6 +414,8 @@ int timeClicks(App& app, const Options& o)
         warmFileCache(o.share, plan);
 
     OurWindow ours(app, o.share);
+    if (!o.readAhead)
+        ours.window->canvas()->setNextPhotos(nullptr);
     BareWindow bare(o.share, ours.window->canvas()->size(), ours.window->TextFieldRef->text());
     std::fprintf(stderr, "canvas %dx%d, %lld clicks planned\n", ours.window->canvas()->width(),
                  ours.window->canvas()->height(), static_cast<long long>(plan.size()));
@@ -428,9 +433,10 @@ int timeClicks(App& app, const Options& o)
 
     std::vector<double> oursNs, bareNs, oursCpu, bareCpu;
     const auto runOurs = [&](const QList<Click>& clicks, bool keep) {
-        for (const Click& c : clicks) {
-            if (o.cold)
+        if (o.cold)
+            for (const Click& c : clicks)
                 dropFromFileCache(o.share, c);
+        for (const Click& c : clicks) {
             const Span span = ours.click(c);
             if (keep && c.kind == Click::Photo) {
                 oursNs.push_back(double(span.wall));
@@ -440,11 +446,12 @@ int timeClicks(App& app, const Options& o)
         }
     };
     const auto runBare = [&](const QList<Click>& clicks, bool keep) {
+        if (o.cold)
+            for (const Click& c : clicks)
+                dropFromFileCache(o.share, c);
         for (const Click& c : clicks) {
             if (c.kind != Click::Photo)
                 continue;
-            if (o.cold)
-                dropFromFileCache(o.share, c);
             const Span span = bare.show(c);
             if (keep) {
                 bareNs.push_back(double(span.wall));

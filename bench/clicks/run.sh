@@ -25,8 +25,9 @@ else
     echo "ROW|click to photo, p95|failed|-|-|< 16 ms|no"
 fi
 
-# The same with a cold page cache: each photo is dropped from it before each side
-# shows it, as a photo not seen yet is read from the disk.
+# The same with a cold page cache: the photos of each block are dropped from it
+# before each side runs the block, so that a photo is read from the disk the first
+# time it is shown, as a stove not seen yet is.
 echo "timing with a cold page cache" >&2
 if "$exe" --share "$share" --time --cold --clicks 200 --block 20 --warmup 20 >"$tmp/cold.out"; then
     grep '^ROW|' "$tmp/cold.out"
