@@ -10,12 +10,21 @@
 namespace Kaminor {
 namespace {
 
-// Waits for the window's first paint, then for the event loop to be idle.
+// Waits for the window's first paint, then for the event loop to be idle: a
+// timer of no delay fires once the events already waiting have been handled.
 class AfterFirstFrame : public QObject {
 public:
     explicit AfterFirstFrame(WinMain& window)
         : QObject(&window)
     {
+        m_idle.setSingleShot(true);
+        m_idle.setInterval(0);
+        connect(&m_idle, &QTimer::timeout, this, [this] {
+            // Loading the output also opens the audio system.
+            if (SoundOutput* output = Plugins::soundOutput())
+                output->hasOutput();
+            deleteLater();
+        });
         window.installEventFilter(this);
     }
 
@@ -24,15 +33,13 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                // Loading the output also opens the audio system.
-                if (SoundOutput* output = Plugins::soundOutput())
-                    output->hasOutput();
-                deleteLater();
-            });
+            m_idle.start();
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QTimer m_idle;
 };
 
 } // namespace
