@@ -7,6 +7,7 @@
 #include "ui/WinInfos.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -159,6 +160,27 @@ private slots:
         QCOMPARE(shown.pixel(3, 4), qRgba(200, 10, 10, 255));
         QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
         QVERIFY(qAbs(qAlpha(shown.pixel(5, 4)) - 127) <= 1);
+    }
+
+    // The about text names the file this run keeps its settings in.
+    void aboutTextNamesThePreferencesFile_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("in the home folder") << QDir::homePath() + QStringLiteral("/.config/Kaminor")
+                                            << QStringLiteral(u"“~/.config/Kaminor/Kaminor Prefs.txt”");
+        QTest::newRow("elsewhere") << QStringLiteral("/srv/kaminor/KaminorPrefs")
+                                   << QStringLiteral(u"“/srv/kaminor/KaminorPrefs/Kaminor Prefs.txt”");
+        QTest::newRow("not known yet") << QString() << QStringLiteral(u"“~/.config/Kaminor/Kaminor Prefs.txt”");
+    }
+    void aboutTextNamesThePreferencesFile()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, named);
+        const QString text = Kaminor::aboutText(folder);
+        QVERIFY2(text.contains(named), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Kaminor.txt")));
+        QVERIFY(text.contains(QStringLiteral("la touche Alt tout en cliquant")));
     }
 
     void helpDialog_data()
