@@ -97,6 +97,33 @@ private slots:
         QCOMPARE(Fncts::DrapMenu, drapMenu);
     }
 
+    // When the system asks the program to end, the front modal window is left
+    // as a user would leave it without choosing: the about window, then a
+    // message box over it, which reports no button.
+    void leftWhenTheSystemAsksToEnd()
+    {
+        Fncts::DrapMenu = true;
+        qint16 boxResult = -1;
+        bool aboutLeft = false;
+        QTimer::singleShot(50, this, [&] {
+            QTimer::singleShot(50, this, [&] {
+                QVERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+                QVERIFY(Kaminor::leaveFrontModal());
+            });
+            boxResult = Fncts::MyDialogBox(QStringLiteral("m"), QString(), QStringLiteral("Ok"),
+                                           QStringLiteral("Historique"), QString(), 0);
+            QVERIFY(qobject_cast<WinInfos*>(QApplication::activeModalWidget()));
+            QVERIFY(Kaminor::leaveFrontModal());
+            aboutLeft = true;
+        });
+        WinInfos::Show(nullptr);
+        QVERIFY(aboutLeft);
+        QCOMPARE(boxResult, qint16(Fncts::DialogNone));
+        QVERIFY(Fncts::DrapMenu);
+        QVERIFY(!Kaminor::leaveFrontModal());
+        QCOMPARE(m_urls.urls, QList<QUrl>());
+    }
+
     void links_data()
     {
         QTest::addColumn<QString>("control");
