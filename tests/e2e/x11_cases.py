@@ -102,8 +102,8 @@ def clicks_and_refusal():
 
 
 def mails_and_copy():
-    """A customer's and a dealer's mail through the buttons, and the copy
-    through the send-mail button's context menu."""
+    """A customer's and a dealer's mail through the buttons, and the copies
+    through the buttons' context menus (Menu key, right-click)."""
     with Session("x11") as s:
         returning_user(s)
         s.start()
@@ -121,12 +121,21 @@ def mails_and_copy():
         order = unquote(s.opened()[1])
         check(order.startswith("mailto:Commandes Kaminor <commandes@") and "Subject=Commande&" in order, order)
 
+        # The Menu key on the focused "Commande" button, then its one item.
+        before = s.program_windows()
+        s.key(w.id, "Menu")
+        wait_until("the keyboard's context menu", lambda: s.program_windows() - before, 10)
+        s.xdotool("key", "Down", "Return")
+        order_text = wait_until("the copied order", lambda: s.clipboard() if "Bonjour," in s.clipboard() else "", 10)
+        check(order_text.startswith("Commandes Kaminor <commandes@") and "\nCommande\n\nBonjour," in order_text,
+              order_text[:80])
+
         # Right-click on "Envoyer email", then its one item.
         before = s.program_windows()
         w.click(809, 650, button=3)
         wait_until("the context menu", lambda: s.program_windows() - before, 10)
         s.xdotool("key", "Down", "Return")
-        text = wait_until("the copied text", lambda: s.clipboard() if "Bonjour," in s.clipboard() else "", 10)
+        text = wait_until("the copied text", lambda: s.clipboard() if s.clipboard().startswith("Po") else "", 10)
         check(text.startswith("Poêle sélectionné\n\nBonjour,"), text[:80])
         check(len(s.opened()) == 2, "the copy opened a mail too")
         check(s.stop() == 0, "the program failed")
