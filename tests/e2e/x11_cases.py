@@ -91,8 +91,7 @@ def clicks_and_refusal():
         wait_until("Tessa", lambda: w.reference().startswith("TS-"), 10)
         # A grey body takes no screen-printed glass: "Oui" is refused, then undone.
         w.click(666, 49)
-        time.sleep(1.5)
-        check(w.reference().startswith("TS-PA-G"), "the refusal was not undone: " + w.reference())
+        wait_until("the refusal to be undone", lambda: w.reference().startswith("TS-PA-G"), 15)
         w.click(152, 213)  # black body
         wait_until("black", lambda: "-N" in w.reference(), 10)
         w.click(666, 49)  # now the glass is accepted
