@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -23,10 +24,37 @@ namespace {
 
 DialogResponder g_responder;
 
+// A box left without a button, by the title bar's close button or Escape, is
+// dismissed as it is: no button counts as pressed. Left to itself the box would
+// take either for a click on its cancel button and run that button's action.
+class NoButtonOnLeave : public QObject {
+public:
+    explicit NoButtonOnLeave(QMessageBox& box) : QObject(&box), m_box(box) { box.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_box)
+            return false;
+        const bool escape = event->type() == QEvent::KeyPress
+                            && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+        if (event->type() != QEvent::Close && !escape)
+            return false;
+        if (m_box.isVisible())
+            m_box.done(0);
+        event->accept();
+        return true;
+    }
+
+private:
+    QMessageBox& m_box;
+};
+
 // Runs the box modally. With a responder installed, the responder picks the
 // button as soon as the modal loop runs.
 void runModal(QMessageBox& box)
 {
+    new NoButtonOnLeave(box); // owned by the box
     if (g_responder) {
         const DialogResponder responder = g_responder;
         QTimer::singleShot(0, &box, [&box, responder]() {
@@ -79,6 +107,7 @@ public:
 struct Resources {
     QPointer<Kaminor::SoundClip> zoum, bop, bip;
     std::optional<QImage> iconApp, noStove, creditsLogo, creditsLogoMask;
+    std::optional<QImage> iconApp2x, creditsLogo2x, creditsLogoMask2x;
 };
 
 Resources& resources()
@@ -107,6 +136,17 @@ const QImage& loadPicture(std::optional<QImage>& slot, const QString& fileName, 
             image = QImage(usualSize, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
         }
+        slot = std::move(image);
+    }
+    return *slot;
+}
+
+const QImage& loadDensePicture(std::optional<QImage>& slot, const QString& fileName)
+{
+    if (!slot) {
+        QImage image(QDir(ResourcesFolder()).filePath(fileName));
+        if (!image.isNull())
+            image.setDevicePixelRatio(2);
         slot = std::move(image);
     }
     return *slot;
@@ -220,6 +260,9 @@ void setResourcesFolder(const QString& folder)
     r.noStove.reset();
     r.creditsLogo.reset();
     r.creditsLogoMask.reset();
+    r.iconApp2x.reset();
+    r.creditsLogo2x.reset();
+    r.creditsLogoMask2x.reset();
 }
 
 Kaminor::SoundClip* Zoum() { return loadSound(resources().zoum, QStringLiteral("Zoum.wav")); }
@@ -238,6 +281,13 @@ const QImage& CreditsLogo()
 const QImage& CreditsLogoMask()
 {
     return loadPicture(resources().creditsLogoMask, QStringLiteral("CreditsLogoMask.png"), kCreditsLogoSize);
+}
+
+const QImage& IconApp_128_2x() { return loadDensePicture(resources().iconApp2x, QStringLiteral("IconApp_128@2x.png")); }
+const QImage& CreditsLogo_2x() { return loadDensePicture(resources().creditsLogo2x, QStringLiteral("CreditsLogo@2x.png")); }
+const QImage& CreditsLogoMask_2x()
+{
+    return loadDensePicture(resources().creditsLogoMask2x, QStringLiteral("CreditsLogoMask@2x.png"));
 }
 
 Kaminor::SoundClip* PlayT(Kaminor::SoundClip* sound)

@@ -90,6 +90,14 @@ const QImage& NoStove();         // "NoStove.png", portrait 362:616
 const QImage& CreditsLogo();     // "CreditsLogo.png", 146 x 22
 const QImage& CreditsLogoMask(); // "CreditsLogoMask.png", 146 x 22
 
+// The icon and the credits logo drawn at twice the size for dense screens
+// ("IconApp_128@2x.png", "CreditsLogo@2x.png", "CreditsLogoMask@2x.png"),
+// marked with a device pixel ratio of 2 so that they measure as the usual ones.
+// A null picture when the file is missing or unreadable.
+const QImage& IconApp_128_2x();
+const QImage& CreditsLogo_2x();
+const QImage& CreditsLogoMask_2x();
+
 // Usual sizes of the pictures, used when a file cannot be read.
 inline constexpr QSize kIconAppSize{128, 128};
 inline constexpr QSize kNoStoveSize{362, 616};

@@ -58,6 +58,8 @@ private slots:
     void dialogBoxKeepsDrapMenu_data();
     void dialogBoxKeepsDrapMenu();
     void dialogBoxEmptyAction();
+    void dialogBoxLeftWithoutButton_data();
+    void dialogBoxLeftWithoutButton();
     void plainMessageBox();
 
     void existeAlias_data();
@@ -148,6 +150,33 @@ void TestFncts::dialogBox()
     for (const QString& c : {cancel, alternate})
         QCOMPARE(captions.contains(c), !c.isEmpty());
     QVERIFY(m_sink.messages.isEmpty());
+}
+
+void TestFncts::dialogBoxLeftWithoutButton_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("title bar's close button") << false;
+    QTest::newRow("Escape") << true;
+}
+
+// Leaving the box by the window or by Escape presses none of its buttons, not
+// even the cancel button, whose action may open something.
+void TestFncts::dialogBoxLeftWithoutButton()
+{
+    QFETCH(bool, escape);
+    bool stillUp = true;
+    setDialogResponder([&](QMessageBox& box) {
+        if (escape) {
+            QWidget* focused = box.focusWidget();
+            QTest::keyClick(focused ? focused : &box, Qt::Key_Escape);
+        } else {
+            box.close();
+        }
+        stillUp = box.isVisible();
+        return 0;
+    });
+    QCOMPARE(MyDialogBox("m", "", "Ok", "Historique", "Autre", 0), qint16(DialogNone));
+    QVERIFY(!stillUp);
 }
 
 void TestFncts::dialogBoxKeepsDrapMenu_data()
@@ -282,6 +311,9 @@ void TestFncts::generatedResources_data()
     QTest::newRow("backdrop") << "NoStove.png" << QSize(362, 616);
     QTest::newRow("logo") << "CreditsLogo.png" << QSize(146, 22);
     QTest::newRow("logo mask") << "CreditsLogoMask.png" << QSize(146, 22);
+    QTest::newRow("icon, dense screens") << "IconApp_128@2x.png" << QSize(256, 256);
+    QTest::newRow("logo, dense screens") << "CreditsLogo@2x.png" << QSize(292, 44);
+    QTest::newRow("logo mask, dense screens") << "CreditsLogoMask@2x.png" << QSize(292, 44);
     QTest::newRow("click") << "Bop.wav" << QSize();
     QTest::newRow("swoosh") << "Zoum.wav" << QSize();
     QTest::newRow("beep") << "Bip.wav" << QSize();

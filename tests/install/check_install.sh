@@ -44,7 +44,7 @@ deb)
     # The Qt libraries come from the computed dependencies, not from a hand-written list.
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6multimedia6; do
+    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6multimedia6 qt6-translations-l10n; do
         grep -Eq "(^|[ ,])$lib([ (,]|$)" <<<"$depends" || fail "the package does not depend on $lib"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = kaminor ] || fail "package name is not kaminor"
@@ -58,7 +58,8 @@ esac
 share=$prefix/share
 contents=$share/kaminor
 [ -x "$prefix/bin/kaminor" ] || fail "missing program bin/kaminor"
-for f in Bop.wav Zoum.wav Bip.wav IconApp_128.png NoStove.png CreditsLogo.png CreditsLogoMask.png; do
+for f in Bop.wav Zoum.wav Bip.wav IconApp_128.png NoStove.png CreditsLogo.png CreditsLogoMask.png \
+         IconApp_128@2x.png CreditsLogo@2x.png CreditsLogoMask@2x.png; do
     need_file "$contents/Resources/$f"
 done
 need_file "$contents/Comparateur/index.html"

@@ -18,6 +18,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -538,6 +541,23 @@ private slots:
         Fncts::DrapMenu = true;
         app->Event_EnableMenuItems();
         QVERIFY(app->menuItem(QStringLiteral("AideAide"))->isEnabled());
+    }
+
+    // Under a French session Qt's own words are French too: the text fields'
+    // context menu, the standard buttons, and the quit item of the File menu.
+    void qtTextsInTheUsersLanguage()
+    {
+        QCOMPARE(QLocale().language(), QLocale::French);
+        QLineEdit field(QStringLiteral("KD-PA-G-AGT"));
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList captions;
+        for (QAction* a : menu->actions())
+            captions << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        QVERIFY2(captions.contains(QStringLiteral("Copier")), qPrintable(captions.join(u'|')));
+        QVERIFY(!captions.contains(QStringLiteral("Copy")));
+        QMessageBox box;
+        QCOMPARE(box.addButton(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annuler"));
+        QCOMPARE(App::instance()->menuItem(QStringLiteral("FichierQuitter"))->text(), QStringLiteral("&Quitter"));
     }
 
     void editItemsWorkOnTheFocusedField()
