@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <QPixmap>
 #include <QMenu>
@@ -28,11 +29,7 @@ App::App(int& argc, char** argv)
     setApplicationDisplayName(QStringLiteral("Kaminor"));
     // Lets the desktop match the window with its menu entry and icon.
     setDesktopFileName(QString::fromUtf8(KaminorConfig::AppId));
-    // The toolkit's own dialogs (files, printing) speak the user's language.
-    auto* toolkitTexts = new QTranslator(this);
-    if (toolkitTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(toolkitTexts);
+    installQtTranslator();
 
     m_menus = buildMenuBar1();
     for (QMenu* menu : {m_menus.FichMenu, m_menus.EditMenu, m_menus.AideMenu})
@@ -58,6 +55,18 @@ App::~App()
 {
     Fncts::setFeedbackSink(nullptr);
     delete m_menus.bar; // no-op once a window has adopted and deleted it
+}
+
+bool App::installQtTranslator()
+{
+    // Qt's own words (the text fields' context menu, the message boxes' standard
+    // buttons) in the user's language, from the system's Qt translations.
+    auto translator = std::make_unique<QTranslator>(this);
+    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    installTranslator(translator.release());
+    return true;
 }
 
 void App::Event_Open()

@@ -201,7 +201,7 @@ private slots:
         row("FichMenu", 2, "UntitledSeparator2", QString(), "", QAction::NoRole);
         row("FichMenu", 3, "FichierFermer", QStringLiteral("Fermer"), "Ctrl+W", QAction::NoRole);
         row("FichMenu", 4, "UntitledSeparator1", QString(), "", QAction::NoRole);
-        row("FichMenu", 5, "FichierQuitter", QStringLiteral("Quit"), "Ctrl+Q", QAction::QuitRole);
+        row("FichMenu", 5, "FichierQuitter", QStringLiteral("Quitter"), "Ctrl+Q", QAction::QuitRole);
         row("EditMenu", 0, "EditCut", QStringLiteral("Couper"), "Ctrl+X", QAction::NoRole);
         row("EditMenu", 1, "EditCopy", QStringLiteral("Copier"), "Ctrl+C", QAction::NoRole);
         row("EditMenu", 2, "EditPaste", QStringLiteral("Coller"), "Ctrl+V", QAction::NoRole);
