@@ -3,6 +3,8 @@
     python3 x11_cases.py CASE      (KAMINOR_BIN names the program)
 """
 
+import os
+import subprocess
 import sys
 import time
 from urllib.parse import unquote
@@ -235,8 +237,44 @@ def dialog_close_button():
         check(s.stop() == 0, "the program failed")
 
 
+def sheet_pdf():
+    """A dealer saves the stove sheet: Ctrl+Shift+P, the file dialog answered
+    with a path typed in, and the PDF read back with poppler's tools."""
+    with Session("x11") as s:
+        returning_user(s, **{"Password Prices": DEALER_PASSWORD})
+        os.makedirs(os.path.join(s.home, "Documents"), exist_ok=True)
+        s.start()
+        w = Window(s)
+        reference = w.reference()
+        s.key(w.id, "ctrl+shift+p")
+        dialog = s.wait_window("^Enregistrer la fiche en PDF$", 15)
+        s.activate(dialog)
+        # The name field has the focus with "<reference>.pdf" selected: a path typed replaces it.
+        path = os.path.join(s.root, "sheet.pdf")
+        s.key(dialog, "ctrl+a")
+        s.xdotool("type", "--delay", "20", path)
+
+        # Return saves; a first one may only take the name field's completion.
+        # The dialog may go while the key is on its way.
+        def saved():
+            if not os.path.isfile(path) and dialog in s.program_windows():
+                try:
+                    s.key(dialog, "Return")
+                except SessionError:
+                    pass
+            return os.path.isfile(path)
+        wait_until("the sheet", saved, 20, step=1.0)
+        text = subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True, timeout=30).stdout
+        info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, timeout=30).stdout
+        check("Référence photo : " + reference in text, text)
+        check("Prix TTC : " in text and "Votre revendeur :" in text, text)
+        check("Title:           Kaminor – " + reference in info, info)
+        check(os.listdir(os.path.join(s.home, "Documents")) == [], "something was saved in Documents")
+        check(s.stop() == 0, "the program failed")
+
+
 CASES = {f.__name__: f for f in (first_run, clicks_and_refusal, mails_and_copy, bounds_across_starts,
-                                 help_tags_off, french_qt_texts, dialog_close_button)}
+                                 help_tags_off, french_qt_texts, dialog_close_button, sheet_pdf)}
 
 if __name__ == "__main__":
     if len(sys.argv) != 2 or sys.argv[1] not in CASES:
