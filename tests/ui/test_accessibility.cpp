@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QGroupBox>
@@ -97,6 +98,24 @@ double lowestContrast(QWidget* window, QStringList& failing, double minimum = 4.
     }
     return lowest;
 }
+
+// Counts the context-menu requests that come from the keyboard.
+class ContextMenuWatch : public QObject {
+public:
+    explicit ContextMenuWatch(int& count) : m_count(count) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ContextMenu
+            && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int& m_count;
+};
 
 } // namespace
 
@@ -331,31 +350,28 @@ private slots:
         QVERIFY(Fncts::DrapMenu);
     }
 
-    // Shift+F10 opens the focused control's context menu.
+    // Shift+F10 asks the focused control for its context menu, as the menu key does.
     void contextMenuKey()
     {
         WindowFixture s;
         auto w = openWindow(s, false);
         QVERIFY(w);
         QPushButton* send = w->PushButtSendMail;
-        if (send->contextMenuPolicy() == Qt::DefaultContextMenu)
-            send->setContextMenuPolicy(Qt::CustomContextMenu);
         int asked = 0;
-        connect(send, &QWidget::customContextMenuRequested, this, [&asked] { ++asked; });
+        const auto watch = std::make_unique<ContextMenuWatch>(asked);
+        send->installEventFilter(watch.get());
         QVERIFY(tabTo(w.get(), QStringLiteral("PushButtSendMail")));
         // A menu the button opens is closed as soon as it shows.
-        bool popupSeen = false;
         QTimer hand;
         hand.setInterval(20);
-        connect(&hand, &QTimer::timeout, this, [&popupSeen] {
-            if (QWidget* popup = QApplication::activePopupWidget()) {
-                popupSeen = true;
+        connect(&hand, &QTimer::timeout, this, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
                 popup->close();
-            }
         });
         hand.start();
         QTest::keyClick(w->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
-        QTRY_VERIFY(asked == 1 || popupSeen);
+        QTRY_COMPARE(asked, 1);
+        send->removeEventFilter(watch.get());
     }
 
     void accessKeys_data()
