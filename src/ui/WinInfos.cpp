@@ -203,8 +203,8 @@ void WinInfos::CreateControls()
     for (QLabel* link : {m_web1, m_email1, m_email2, m_web2})
         fitToWidth(link);
 
-    // The links are reached with the Tab key and opened with Space or Return,
-    // or by a screen reader's press action; each is named by its address.
+    // The links are reached with the Tab key and opened with Space, or by a
+    // screen reader's press action; each is named by its address.
     for (QWidget* link : {static_cast<QWidget*>(m_web1), static_cast<QWidget*>(m_email1),
                           static_cast<QWidget*>(m_email2), static_cast<QWidget*>(m_web2), m_devLogo}) {
         link->setFocusPolicy(Qt::TabFocus);
@@ -299,8 +299,8 @@ bool WinInfos::eventFilter(QObject* watched, QEvent* event)
             setCursor(Qt::ArrowCursor);
         break;
     case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Space opens the focused link; Return stays the OK button's.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
             linkAction(watched);
             return true;
         }

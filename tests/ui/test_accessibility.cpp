@@ -446,6 +446,7 @@ private slots:
 
         QVERIFY(tabTo(&about, QStringLiteral("Web1")));
         QTest::keyClick(about.windowHandle(), Qt::Key_Space);
+        QVERIFY(about.isVisible());
         QCOMPARE(urls.urls.value(0), QUrl(about.Web1()->text()));
         // A screen reader's press action opens a link too.
         QAccessibleInterface* mail = accessibleOf(about.Email2());
@@ -453,8 +454,7 @@ private slots:
         mail->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(urls.urls.size(), 2);
         QCOMPARE(urls.urls[1].scheme(), QStringLiteral("mailto"));
-        // Return on the OK button closes the window.
-        QVERIFY(tabTo(&about, QStringLiteral("BoutonOk")));
+        // Return closes the window, wherever the focus is.
         QTest::keyClick(about.windowHandle(), Qt::Key_Return);
         QVERIFY(!about.isVisible());
     }
