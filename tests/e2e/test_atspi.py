@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 GROUPS = {
     "Modèle", "Couleur du corps", "Cotés du poêle", "Plaque de dessus", "Porte verre sérigraphié",
@@ -64,6 +65,36 @@ def press(obj):
     fail("no press action on " + obj.name)
 
 
+# Popup menus are not children of the application: a screen reader learns of
+# them from events, and so does this test.
+menu_events = []
+
+
+def on_event(event):
+    try:
+        role = event.source.getRoleName()
+    except Exception:  # a menu that is gone
+        role = None
+    if role in {"popup menu", "menu item", None}:
+        menu_events.append((event.type, role, event.detail1))
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def menu_seen():
+    pump()
+    return any(role == "popup menu" and shown for _, role, shown in menu_events)
+
+
+def menu_hidden():
+    pump()
+    return any(kind == "object:state-changed:showing" and not shown for kind, _, shown in menu_events)
+
+
 def picture(app):
     for o in descendants(app):
         if o.getRoleName() == "image" and o.name and o.name != "Kaminor":
@@ -103,6 +134,21 @@ def main():
     poll("the picture does not follow the key press", 10,
          lambda: picture(window).name == "Tessa Gris" and "Tessa" in picture(window).description)
     print("after Down:", picture(window).name)
+
+    # The context menu of the focused control, from the keyboard.
+    field = poll("no reference field", 10, lambda: named(window, "Référence photo", {"text", "entry"}))
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed", "focus:", "window")
+    for key in ("shift+F10", "Menu"):
+        field.queryComponent().grabFocus()
+        poll("the reference field does not take the focus", 10,
+             lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
+        pump()
+        menu_events.clear()
+        subprocess.run(["xdotool", "key", key], check=True, timeout=10)
+        poll("%s opens no context menu" % key, 10, menu_seen)
+        print(key, "opens the context menu")
+        subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
+        poll("Escape leaves the context menu open", 10, menu_hidden)
     return 0
 
 
