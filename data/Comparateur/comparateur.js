@@ -9,7 +9,8 @@
  *   Logs (this stove)   90 EUR / stere   1 700 kWh         75 %        0.030
  *   Wood pellets        0.38 EUR / kg    4.6 kWh           87 %        0.030
  *   Heating oil         1.15 EUR / l     10 kWh            85 %        0.324
- *   Natural gas         0.12 EUR / kWh   1 kWh             90 %        0.227
+ *   Natural gas         0.12 EUR / kWh   0.901 kWh         90 %        0.227
+ *                       as billed (PCS)  (1 / 1.11)
  *   Propane             1.95 EUR / kg    12.8 kWh          90 %        0.272
  *   Direct electric     0.2016 EUR / kWh 1 kWh             100 %       0.079
  *   Air-to-water heat   same electricity price            300 % (seasonal
@@ -21,6 +22,15 @@
  *     regulated "Base" tariff from 1 February 2025 as published by the Energy
  *     Regulatory Commission (CRE), energy part only; logs: average price of a stere
  *     of seasoned hardwood delivered, 2024 household surveys relayed by ADEME.
+ *   - Natural gas is billed in kWh of gross calorific value (PCS), the other
+ *     figures are on the lower heating value (PCI): one kWh billed holds
+ *     1 / 1.11 = 0.901 kWh PCI, 1.11 being the PCS/PCI ratio of natural gas used
+ *     by the French energy performance certificate method (DPE, order of
+ *     31 March 2021). The emission factor 0.227 kg CO2e per kWh PCI is ADEME's
+ *     "Gaz naturel - mix moyen - consommation" (the figure the statistical
+ *     service SDES also quotes for gas heating); per kWh billed it is
+ *     0.227 / 1.11 = 0.205 kg. Price, energy content and emissions of gas
+ *     therefore all count the kWh as billed.
  *   - Energy per unit: lower heating values published by ADEME; pellets:
  *     minimum of the EN ISO 17225-2 A1 class (4.6 kWh/kg); hardwood logs at 20 %
  *     moisture, 1 stere ~ 1 700 kWh (ADEME, "Se chauffer au bois" guide).
@@ -44,7 +54,8 @@
     { id: "logs", price: 90, kwhPerUnit: 1700, step: 1 },
     { id: "pellets", price: 0.38, kwhPerUnit: 4.6, step: 0.01 },
     { id: "oil", price: 1.15, kwhPerUnit: 10, step: 0.01 },
-    { id: "gas", price: 0.12, kwhPerUnit: 1, step: 0.001 },
+    // kWh PCI in one kWh billed (PCS): see the sources above.
+    { id: "gas", price: 0.12, kwhPerUnit: 1 / 1.11, step: 0.001 },
     { id: "propane", price: 1.95, kwhPerUnit: 12.8, step: 0.01 },
     { id: "electricity", price: 0.2016, kwhPerUnit: 1, step: 0.0001 }
   ];
@@ -272,13 +283,18 @@
     return node;
   }
 
-  // A positive finite number read from an input, or null.
-  function readPositive(input) {
+  // A finite number read from an input, above zero (or zero itself when
+  // zeroAllowed), within the input's max; null otherwise.
+  function readNumber(input, zeroAllowed) {
     var raw = String(input.value).trim().replace(",", ".");
     var value = raw === "" ? NaN : Number(raw);
-    var ok = isFinite(value) && value > 0 && (!input.max || value <= Number(input.max));
+    var ok = isFinite(value) && (zeroAllowed ? value >= 0 : value > 0) && (!input.max || value <= Number(input.max));
     input.setAttribute("aria-invalid", ok ? "false" : "true");
     return ok ? value : null;
+  }
+
+  function readPositive(input) {
+    return readNumber(input, false);
   }
 
   function applyTexts() {
@@ -350,8 +366,9 @@
 
     var prices = {};
     FUELS.forEach(function (fuel) {
+      // A price of 0 is real: wood of one's own, for instance.
       var input = $("price-" + fuel.id);
-      var value = readPositive(input);
+      var value = readNumber(input, true);
       if (value === null) valid = false;
       prices[fuel.id] = value;
     });

@@ -2,6 +2,7 @@
 
 #include "text/Feedback.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -10,6 +11,23 @@ namespace Fncts {
 namespace {
 
 const char* const kWinLatin1 = "windows-1252";
+
+// Every character of Windows Latin-1 with its byte, read once from the decoder.
+const QHash<char32_t, char>& windowsLatin1Table()
+{
+    static const QHash<char32_t, char> table = [] {
+        QHash<char32_t, char> t;
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            QStringDecoder decoder(kWinLatin1);
+            const QString c = decoder.decode(QByteArrayView(&byte, 1));
+            if (!decoder.hasError() && c.size() == 1 && c.at(0) != QChar::ReplacementCharacter)
+                t.insert(c.at(0).unicode(), byte);
+        }
+        return t;
+    }();
+    return table;
+}
 
 } // namespace
 
@@ -48,12 +66,16 @@ bool FitsWindowsLatin1(const QString& text)
 
 QByteArray MailPartBytes(const QString& text, bool winLatin1)
 {
-    if (winLatin1) {
-        QStringEncoder encoder(kWinLatin1);
-        if (encoder.isValid())
-            return encoder.encode(text);
-    }
-    return text.toUtf8();
+    if (!winLatin1 || !QStringEncoder(kWinLatin1).isValid())
+        return text.toUtf8();
+    // Character by character: those the encoding has keep their byte, each of
+    // the others (a character outside the basic plane counts as one) becomes "?".
+    const QHash<char32_t, char>& table = windowsLatin1Table();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t c : text.toUcs4())
+        bytes += table.value(c, '?');
+    return bytes;
 }
 
 MailTo BuildMailTo(const QString& recipient, const QString& subject, const QString& body, bool encodWin)
@@ -61,8 +83,7 @@ MailTo BuildMailTo(const QString& recipient, const QString& subject, const QStri
     const QString normalisedBody = ReplaceLineEndings(body, EOL());
 
     MailTo mail;
-    mail.winLatin1 = encodWin && FitsWindowsLatin1(recipient) && FitsWindowsLatin1(subject)
-        && FitsWindowsLatin1(normalisedBody);
+    mail.winLatin1 = encodWin && QStringEncoder(kWinLatin1).isValid();
 
     // toPercentEncoding leaves only the unreserved characters (letters, digits, "-._~"),
     // so "&", "=", "?", "#", "%", line breaks and every non-ASCII byte stay inside their part.

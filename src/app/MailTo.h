@@ -15,7 +15,8 @@ QString ReplaceLineEndings(const QString& text, const QString& eol);
 // True when every character of text has a Windows Latin-1 (windows-1252) byte.
 bool FitsWindowsLatin1(const QString& text);
 
-// The bytes of text in Windows Latin-1 (winLatin1) or UTF-8.
+// The bytes of text in Windows Latin-1 (winLatin1) or UTF-8. In Windows
+// Latin-1 each character that encoding lacks is written "?".
 QByteArray MailPartBytes(const QString& text, bool winLatin1);
 
 struct MailTo {
@@ -25,8 +26,8 @@ struct MailTo {
     // The same address as a URL, for QDesktopServices::openUrl; its encoded form
     // is exactly address.
     QUrl url;
-    // False when the mail was asked in Windows Latin-1 but holds a character
-    // that encoding lacks: the whole mail then goes in UTF-8 rather than lose it.
+    // The mail is in Windows Latin-1: asked for, and the encoding is available.
+    // The mail program that needs it gets the whole mail in it, never a mix.
     bool winLatin1 = false;
 };
 

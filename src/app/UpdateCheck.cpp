@@ -79,11 +79,8 @@ bool autoCheckDue(bool autoCheckUpdt, const QDateTime& dateDuJour, const QDateTi
 {
     if (!autoCheckUpdt || !dateDuJour.isValid() || !dateLaunch.isValid())
         return false;
-    const auto dayNumber = [](const QDateTime& d) {
-        const qint64 secs = d.toSecsSinceEpoch();
-        return secs >= 0 ? secs / 86400 : (secs - 86399) / 86400; // rounded down
-    };
-    return dayNumber(dateDuJour) > dayNumber(dateLaunch);
+    // The day turns at local midnight, wherever the user lives.
+    return dateDuJour.toLocalTime().date() > dateLaunch.toLocalTime().date();
 }
 
 UpdateCheck::UpdateCheck(QObject* parent)

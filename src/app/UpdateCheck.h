@@ -39,7 +39,7 @@ VersionVerdict evaluateVersionText(const QString& texteVerMaJ, const QString& ru
 bool isWebAddress(const QString& text);
 
 // True when an automatic check is due at start-up: allowed, and today is a later
-// day (seconds since the epoch / 86400, rounded down) than the previous launch.
+// calendar day, in local time, than the previous launch.
 bool autoCheckDue(bool autoCheckUpdt, const QDateTime& dateDuJour, const QDateTime& dateLaunch);
 
 class UpdateCheck : public QObject {

@@ -11,6 +11,7 @@
 #include "text/Localisation.h"
 #include "ui/Accessibility.h"
 #include "ui/DecPosCtrl.h"
+#include "ui/PriceField.h"
 #include "ui/WinInfos.h"
 
 #include "KaminorConfig.h"
@@ -158,9 +159,9 @@ QRadioButton* WinMain::addRadio(QGroupBox* box, Group group, int index, const QR
 }
 
 QLineEdit* WinMain::addField(const char* name, QWidget* parent, const QRect& windowRect, int anchors,
-                             Qt::Alignment align)
+                             Qt::Alignment align, bool amount)
 {
-    auto* field = new QLineEdit(parent);
+    QLineEdit* field = amount ? new PriceField(parent) : new QLineEdit(parent);
     field->setObjectName(QLatin1String(name));
     field->setReadOnly(true);
     field->setAlignment(align | Qt::AlignVCenter);
@@ -200,11 +201,11 @@ void WinMain::buildControls()
 
     // In the order of creation; window coordinates at the design size.
     GroupBoxPrices = addGroupBox("GroupBoxPrices", {20, 526, 230, 104}, Left | Bottom, T::GrBoxPrices());
-    TextFieldPriTTC = addField("TextFieldPriTTC", GroupBoxPrices, {150, 550, 70, 22}, Left | Top, right);
+    TextFieldPriTTC = addField("TextFieldPriTTC", GroupBoxPrices, {150, 550, 70, 22}, Left | Top, right, true);
     LabelPriceTTC = addLabel("LabelPriceTTC", GroupBoxPrices, {34, 551, 110, 20}, Left | Top, T::LbTxtPriceTTC());
-    TextFieldCredImp = addField("TextFieldCredImp", GroupBoxPrices, {150, 574, 70, 22}, Left | Top, right);
+    TextFieldCredImp = addField("TextFieldCredImp", GroupBoxPrices, {150, 574, 70, 22}, Left | Top, right, true);
     LabelCredImp = addLabel("LabelCredImp", GroupBoxPrices, {34, 575, 110, 20}, Left | Top, T::LbTxtCredImp());
-    TextFieldCoutFin = addField("TextFieldCoutFin", GroupBoxPrices, {150, 598, 70, 22}, Left | Top, right);
+    TextFieldCoutFin = addField("TextFieldCoutFin", GroupBoxPrices, {150, 598, 70, 22}, Left | Top, right, true);
     LabelCoutFin = addLabel("LabelCoutFin", GroupBoxPrices, {34, 599, 110, 20}, Left | Top, T::LbTxtCoutFin());
     addLabel("LabelCurrencyB", GroupBoxPrices, {225, 575, 15, 20}, Left | Top, T::LbCurrency());
     addLabel("LabelCurrencyC", GroupBoxPrices, {225, 599, 15, 20}, Left | Top, T::LbCurrency());
@@ -288,7 +289,7 @@ void WinMain::buildControls()
     PushButtOuvComp->setToolTip(T::Btn_OuvComp_HT());
 
     LabelCurrencyD = addLabel("LabelCurrencyD", m_content, {225, 334, 15, 20}, Left | Top, T::LbCurrency());
-    TextFieldPriHT = addField("TextFieldPriHT", m_content, {150, 333, 70, 22}, Left | Top, right);
+    TextFieldPriHT = addField("TextFieldPriHT", m_content, {150, 333, 70, 22}, Left | Top, right, true);
     LabelPriceHT = addLabel("LabelPriceHT", m_content, {22, 334, 122, 20}, Left | Top, T::LbTxtPriceHT());
     for (QWidget* w : {static_cast<QWidget*>(LabelCurrencyD), static_cast<QWidget*>(TextFieldPriHT),
                        static_cast<QWidget*>(LabelPriceHT)}) {

@@ -133,7 +133,9 @@ private:
     void buildControls();
     QGroupBox* addGroupBox(const char* name, const QRect& r, int anchors, const QString& title);
     QRadioButton* addRadio(QGroupBox* box, Group group, int index, const QRect& windowRect, const QString& caption);
-    QLineEdit* addField(const char* name, QWidget* parent, const QRect& windowRect, int anchors, Qt::Alignment align);
+    // amount: the field shows a price and shrinks its font rather than cut it.
+    QLineEdit* addField(const char* name, QWidget* parent, const QRect& windowRect, int anchors, Qt::Alignment align,
+                        bool amount = false);
     QLabel* addLabel(const char* name, QWidget* parent, const QRect& windowRect, int anchors, const QString& text,
                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
     QPushButton* addButton(const char* name, const QRect& r, int anchors, const QString& caption);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace Kaminor {
 
@@ -49,8 +50,22 @@ QString WinPrefs::passwordPlaceholder()
 
 QString WinPrefs::coeffForDisplay(double coeff)
 {
+    // The field reads back a point or a comma only: a locale whose decimal sign
+    // is another character (the Arabic one, for instance) gets the point.
     QString text = coeffText(coeff);
-    text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    if (QLocale().decimalPoint() == QLatin1String(","))
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
+QString WinPrefs::detailsText() const
+{
+    // toPlainText() would also turn non-breaking spaces into blanks.
+    QString text = m_details->document()->toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
     return text;
 }
 
@@ -143,13 +158,20 @@ void WinPrefs::Event_Open()
     m_encodWin->setChecked(m_prefs.EncodWin);
     m_memDrapAffPr = m_prefs.DrapAffPrices;
     m_password->setText(m_prefs.LockPrefs ? passwordPlaceholder() : m_prefs.PasswPrix);
-    m_coeff->setText(coeffForDisplay(m_prefs.CoeffPrix));
+    // Selected, the placeholder gives way to the first key typed.
+    if (m_prefs.LockPrefs)
+        m_password->selectAll();
+    m_coeffShown = coeffForDisplay(m_prefs.CoeffPrix);
+    m_coeff->setText(m_coeffShown);
     m_lock->setChecked(m_prefs.LockPrefs);
     QString details = m_prefs.MyDetails;
     details.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     details.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_details->setPlainText(details);
-    PrefsEnabl(!(m_memDrapAffPr && m_prefs.LockPrefs), m_memDrapAffPr);
+    const bool enable = !(m_memDrapAffPr && m_prefs.LockPrefs);
+    PrefsEnabl(enable, m_memDrapAffPr);
+    if (!enable)
+        m_password->setFocus(); // the one field that accepts input
     m_initWinPref = true;
 }
 
@@ -197,7 +219,7 @@ void WinPrefs::TxtAreaMyDetails_TextChange()
 {
     if (!m_initWinPref)
         return;
-    const QString text = m_details->toPlainText();
+    const QString text = detailsText();
     QString clean = text;
     clean.remove(QChar(0));
     clean.replace(QLatin1Char('\t'), QLatin1Char(' '));
@@ -228,8 +250,9 @@ void WinPrefs::PushButtOk_Action()
     if (m_host)
         m_host->ModePartPro();
 
-    double coeff = 0;
-    if (!coeffFromText(m_coeff->text(), coeff))
+    // An untouched field keeps the coefficient as it is, unrounded.
+    double coeff = m_prefs.CoeffPrix;
+    if (m_coeff->text() != m_coeffShown && !coeffFromText(m_coeff->text(), coeff))
         coeff = 0;
     bool corrected = false;
     if (coeff < CoeffPrixMin) {
@@ -250,7 +273,7 @@ void WinPrefs::PushButtOk_Action()
 
     m_prefs.LockPrefs = m_lock->isChecked() && m_memDrapAffPr;
     // Lines of the details end with the platform's line ending, as the file reader gives them.
-    m_prefs.MyDetails = m_details->toPlainText().replace(QLatin1Char('\n'), Fncts::EOL());
+    m_prefs.MyDetails = detailsText().replace(QLatin1Char('\n'), Fncts::EOL());
     if (m_host)
         m_host->GenerateRemembered();
     allowClose();

@@ -51,8 +51,12 @@ public:
 
     // The placeholder shown instead of a locked password.
     static QString passwordPlaceholder();
-    // The coefficient as the field shows it: the user's decimal separator.
+    // The coefficient as the field shows it: with a comma where that is the
+    // user's decimal separator, with a point otherwise.
     static QString coeffForDisplay(double coeff);
+    // The details as the area holds them, lines joined by line feeds, every
+    // other character kept.
+    QString detailsText() const;
 
     QCheckBox* CheckBoxAutoUpdt() const { return m_autoUpdt; }
     QCheckBox* CheckBoxAffHlpTg() const { return m_affHlpTg; }
@@ -94,6 +98,7 @@ private:
 
     bool m_memDrapAffPr = false;
     bool m_initWinPref = false;
+    QString m_coeffShown; // the coefficient's text at opening
 
     QCheckBox* m_autoUpdt = nullptr;
     QCheckBox* m_affHlpTg = nullptr;

@@ -39,9 +39,14 @@ private slots:
         QTest::newRow("€ in UTF-8") << u"€"_qs << false << QByteArray("%E2%82%AC") << false;
         QTest::newRow("blank and ASCII marks")
             << u"a b&c=d?e#f%g+h"_qs << true << QByteArray("a%20b%26c%3Dd%3Fe%23f%25g%2Bh") << true;
-        // Windows Latin-1 has no emoji: the whole mail goes in UTF-8 rather than lose it.
-        QTest::newRow("emoji falls back to UTF-8")
-            << u"é😀"_qs << true << QByteArray("%C3%A9%F0%9F%98%80") << false;
+        // What Windows Latin-1 lacks becomes "?", one for each character; the
+        // rest of the mail stays in the chosen encoding.
+        QTest::newRow("emoji in Windows Latin-1")
+            << u"é😀€"_qs << true << QByteArray("%E9%3F%80") << true;
+        QTest::newRow("Arabic, Hebrew and a mark in Windows Latin-1")
+            << u"aبש‏œ"_qs << true << QByteArray("a%3F%3F%3F%9C") << true;
+        QTest::newRow("a lone surrogate in Windows Latin-1")
+            << QStringLiteral("é") + QChar(0xD800) + QStringLiteral("x") << true << QByteArray("%E9%3Fx") << true;
     }
 
     void bodyBytes()
@@ -82,7 +87,9 @@ private slots:
         QTest::newRow("delimiters, Windows Latin-1") << hostile << true;
         QTest::newRow("delimiters, UTF-8") << hostile << false;
         QTest::newRow("line breaks and tabs") << u"12 rue\r\ndes Forges\rLyon\n\tFrance\r\n"_qs << true;
-        QTest::newRow("emoji") << u"Merci 🔥 & à bientôt"_qs << true;
+        QTest::newRow("emoji") << u"Merci 🔥 & à bientôt"_qs << false;
+        // Windows Latin-1 has no emoji: it becomes "?", the rest stays in place.
+        QTest::newRow("emoji, Windows Latin-1") << u"Merci 🔥 & à bientôt"_qs << true;
         QTest::newRow("right-to-left") << u"שלום עליכם & مرحبا\u200F=1"_qs << false;
         QTest::newRow("percent escapes typed") << u"%41%26%0D%0A"_qs << true;
     }
@@ -109,7 +116,7 @@ private slots:
         QCOMPARE(d.keys, QStringList({u"Subject"_qs, u"body"_qs}));
         QCOMPARE(d.recipient, u"contact@maker.example.com"_qs);
         QCOMPARE(d.subject, u"Renseignements"_qs);
-        QCOMPARE(d.body, Fncts::ReplaceLineEndings(body, EOL()));
+        QCOMPARE(d.body, Fncts::ReplaceLineEndings(body, EOL()).replace(u"🔥"_qs, encodWin ? u"?"_qs : u"🔥"_qs));
         QVERIFY(d.body.startsWith(EOL()));
         QVERIFY(!d.body.contains(u'\r') || EOL().contains(u'\r'));
     }

@@ -12,6 +12,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <ctime>
+
 using Kaminor::UpdateCheck;
 using Kaminor::VersionVerdict;
 
@@ -210,6 +212,53 @@ private slots:
         check.setUrl(QUrl(QStringLiteral("http://127.0.0.1:1/")));
         QVERIFY(!check.startAutomaticIfDue(true, today, today));
         QVERIFY(Fncts::AlertVerAjour);
+    }
+
+    // The day turns at local midnight, not at UTC midnight: launches on both
+    // sides of each, in zones ahead of, near and behind UTC.
+    void automaticCheckDayIsLocal_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("launch");
+        QTest::addColumn<QDateTime>("today");
+        QTest::addColumn<bool>("due");
+        const auto utc = [](int day, int hour, int minute) {
+            return QDateTime(QDate(2026, 1, day), QTime(hour, minute), Qt::UTC);
+        };
+        // Paris is UTC+1 in January, Auckland UTC+13, Los Angeles UTC-8.
+        QTest::newRow("Paris, 22:00 then 00:30") << QByteArray("Europe/Paris") << utc(14, 21, 0) << utc(14, 23, 30)
+                                                 << true;
+        QTest::newRow("Paris, 00:10 then 01:20") << QByteArray("Europe/Paris") << utc(14, 23, 10) << utc(15, 0, 20)
+                                                 << false;
+        QTest::newRow("Auckland, 23:00 then 00:30") << QByteArray("Pacific/Auckland") << utc(14, 10, 0)
+                                                    << utc(14, 11, 30) << true;
+        QTest::newRow("Auckland, 12:30 then 13:30") << QByteArray("Pacific/Auckland") << utc(14, 23, 30)
+                                                    << utc(15, 0, 30) << false;
+        QTest::newRow("Los Angeles, 23:30 then 00:30") << QByteArray("America/Los_Angeles") << utc(15, 7, 30)
+                                                       << utc(15, 8, 30) << true;
+        QTest::newRow("Los Angeles, 15:30 then 16:30") << QByteArray("America/Los_Angeles") << utc(14, 23, 30)
+                                                       << utc(15, 0, 30) << false;
+    }
+    void automaticCheckDayIsLocal()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, launch);
+        QFETCH(QDateTime, today);
+        QFETCH(bool, due);
+        const QByteArray savedTz = qgetenv("TZ");
+        const bool hadTz = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        // Both moments as the start-up holds them: local times.
+        const bool got = Kaminor::autoCheckDue(true, today.toLocalTime(), launch.toLocalTime());
+        const bool gotFromUtc = Kaminor::autoCheckDue(true, today, launch);
+        if (hadTz)
+            qputenv("TZ", savedTz);
+        else
+            qunsetenv("TZ");
+        tzset();
+        QCOMPARE(got, due);
+        QCOMPARE(gotFromUtc, due);
     }
 
     void manualUpToDateIgnoresLetterCase()

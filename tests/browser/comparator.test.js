@@ -27,7 +27,7 @@ const COSTS_10000 = {
   logs: 705.88,     // 10000 / 0.75 / 1700 * 90
   pellets: 949.53,  // 10000 / 0.87 / 4.6 * 0.38
   oil: 1352.94,     // 10000 / 0.85 / 10 * 1.15
-  gas: 1333.33,     // 10000 / 0.90 * 0.12
+  gas: 1480.0,      // 10000 / 0.90 * 1.11 * 0.12: kWh billed (PCS) = 1.11 kWh PCI
   propane: 1692.71, // 10000 / 0.90 / 12.8 * 1.95
   electric: 2016.0, // 10000 * 0.2016
   heatpump: 672.0   // 10000 / 3 * 0.2016
@@ -112,6 +112,38 @@ async function main() {
       assert.deepEqual(await highlighted(page), { rows: ["heatpump"], bars: ["heatpump"] });
       const shown = await page.textContent('#results-body tr[data-energy="logs"] .cost');
       assert.match(shown.replace(/\s/g, ""), /^706€$/);
+    });
+
+    await check("natural gas counts price, energy and CO2 on the kWh as billed", async () => {
+      await setValue(page, "#need", 10000);
+      const row = '#results-body tr[data-energy="gas"]';
+      const billed = Number(await page.getAttribute(row + " .quantity", "data-value"));
+      const co2 = Number(await page.getAttribute(row + " .co2", "data-value"));
+      assertClose(billed, 10000 / 0.9 * 1.11, 0.01, "kWh billed");
+      assertClose(co2, 10000 / 0.9 * 0.227, 0.01, "kg CO2e");
+      // 0.227 kg per kWh PCI is 0.2045 kg per kWh billed.
+      assertClose(co2 / billed, 0.227 / 1.11, 1e-9, "kg CO2e per kWh billed");
+      assertClose((await costs(page)).gas, billed * 0.12, 0.01, "cost of the kWh billed");
+    });
+
+    await check("a price of 0 is a valid input", async () => {
+      try {
+        await setValue(page, "#need", 10000);
+        await setValue(page, "#price-logs", 0);
+        assert.equal(await page.isVisible("#error"), false);
+        assert.equal(await page.getAttribute("#price-logs", "aria-invalid"), "false");
+        const c = await costs(page);
+        assert.equal(c.logs, 0);
+        assertClose(c.pellets, COSTS_10000.pellets, 0.01, "pellets");
+        assert.deepEqual(await highlighted(page), { rows: ["logs"], bars: ["logs"] });
+        const saving = await page.getAttribute('#results-body tr[data-energy="pellets"] .saving', "data-value");
+        assertClose(Number(saving), COSTS_10000.pellets, 0.01, "saving over pellets");
+        assert.doesNotMatch(await page.textContent("#results"), /NaN|Infinity|undefined/);
+        await setValue(page, "#price-logs", -1);
+        assert.equal(await page.isVisible("#error"), true);
+      } finally {
+        await page.click("#reset");
+      }
     });
 
     await check("costs follow the heat need proportionally", async () => {

@@ -12,6 +12,28 @@
 
 using Fncts::BuildMailTo;
 
+namespace {
+
+// What a Windows Latin-1 mail gives back: every character the encoding has, and
+// "?" for each of the others.
+bool keptOrQuestionMarks(const QString& sent, const QString& received)
+{
+    const QList<uint> a = sent.toUcs4();
+    const QList<uint> b = received.toUcs4();
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i])
+            continue;
+        const char32_t c = a[i];
+        if (b[i] != u'?' || Fncts::FitsWindowsLatin1(QString::fromUcs4(&c, 1)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
@@ -23,12 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Fncts::MailTo mail = BuildMailTo(recipient, subject, body, encodWin);
     const QString expectedBody = Fncts::ReplaceLineEndings(body, Fncts::EOL());
 
-    // Windows Latin-1 only when asked for, and whenever the text fits it.
-    if (!encodWin)
-        FUZZ_CHECK(!mail.winLatin1);
-    else
-        FUZZ_CHECK(mail.winLatin1 == (Fncts::FitsWindowsLatin1(recipient) && Fncts::FitsWindowsLatin1(subject) &&
-                                      Fncts::FitsWindowsLatin1(expectedBody)));
+    // Windows Latin-1 exactly when asked for, whatever the text holds.
+    FUZZ_CHECK(mail.winLatin1 == encodWin);
 
     // Only unreserved characters and escapes: nothing a mail program or a shell could split on.
     FUZZ_CHECK(mail.address.startsWith("mailto:"));
@@ -42,9 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(mail.url.toEncoded() == mail.address);
 
     const DecodedMail decoded = decodeMailTo(mail.address, mail.winLatin1);
-    FUZZ_CHECK(decoded.recipient == recipient);
     FUZZ_CHECK((decoded.keys == QStringList{QStringLiteral("Subject"), QStringLiteral("body")}));
-    FUZZ_CHECK(decoded.subject == subject);
-    FUZZ_CHECK(decoded.body == expectedBody);
+    if (mail.winLatin1) {
+        FUZZ_CHECK(keptOrQuestionMarks(recipient, decoded.recipient));
+        FUZZ_CHECK(keptOrQuestionMarks(subject, decoded.subject));
+        FUZZ_CHECK(keptOrQuestionMarks(expectedBody, decoded.body));
+    } else {
+        FUZZ_CHECK(decoded.recipient == recipient);
+        FUZZ_CHECK(decoded.subject == subject);
+        FUZZ_CHECK(decoded.body == expectedBody);
+    }
     return 0;
 }

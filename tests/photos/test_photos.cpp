@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <cstdlib>
+
 using namespace Kaminor;
 
 class TestPhotos : public QObject {
@@ -62,6 +64,38 @@ private slots:
         QCOMPARE(expected.size(), 5);
         QCOMPARE(jpegNames(QDir(m_share.filePath("StovesDossTest"))), expected);
         QVERIFY(expected.contains("OV-PA-G-AGT.jpg"));
+    }
+
+    // Zelta's glass log-store door comes with a glass front panel on the block
+    // above the fire; with the steel door the panel is steel. Other models have
+    // no such panel: their glass and steel doors differ only below the fire.
+    void zeltaGlassDoorShowsItsPanel_data()
+    {
+        QTest::addColumn<QString>("stove");
+        QTest::addColumn<bool>("panelDiffers");
+        QTest::newRow("Zelta, grey") << "ZT-PA-G-AGT" << true;
+        QTest::newRow("Zelta, black, printed door") << "ZT-PV-N-ANM" << true;
+        QTest::newRow("Hodra") << "HD-PA-G-AGT" << false;
+        QTest::newRow("Kolda") << "KD-PA-N-AGT" << false;
+    }
+    void zeltaGlassDoorShowsItsPanel()
+    {
+        QFETCH(QString, stove);
+        QFETCH(bool, panelDiffers);
+        const QDir dir(m_share.filePath("StovesDoss"));
+        const QImage glass(dir.filePath(stove + "-BV.jpg"));
+        const QImage steel(dir.filePath(stove + "-BA.jpg"));
+        QVERIFY(!glass.isNull() && !steel.isNull());
+        QCOMPARE(glass.size(), steel.size());
+        // The middle of Zelta's panel, between 30 and 42 % of the height.
+        const QRect panel(glass.width() * 30 / 100, glass.height() * 30 / 100, glass.width() * 25 / 100,
+                          glass.height() * 12 / 100);
+        double difference = 0;
+        for (int y = panel.top(); y <= panel.bottom(); ++y)
+            for (int x = panel.left(); x <= panel.right(); ++x)
+                difference += std::abs(qGray(glass.pixel(x, y)) - qGray(steel.pixel(x, y)));
+        difference /= double(panel.width()) * panel.height();
+        QVERIFY2(panelDiffers ? difference > 4 : difference < 1, qPrintable(QString::number(difference)));
     }
 
     // Every photo decodes as a JPEG in the picture's portrait proportions.

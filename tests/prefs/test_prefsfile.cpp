@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +97,8 @@ private slots:
     void coeffText_data();
     void coeffText();
     void writesExactLines();
+    void eachKeyHasItsOwnLine_data();
+    void eachKeyHasItsOwnLine();
     void roundTripRandomRecords();
     void coefficientSurvivesLocaleChange();
     void saveIntoMissingFolderDoesNothing();
@@ -317,6 +320,117 @@ void TestPrefsFile::writesExactLines()
                                 "MindTVA :@: 2\n";
     QCOMPARE(readBytes(prefsFilePath(m_dir->path())), expected);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Kaminor Prefs.txt"});
+}
+
+namespace {
+
+// Everything the file carries, by the key it is stored under.
+struct Stored {
+    Prefs prefs;
+    QRect bounds = QRect(20, 60, 894, 680);
+    Selection selection = firstRunSelection();
+};
+
+QMap<QString, QString> byKey(const Prefs& p, const QRect& b, const Selection& s, bool loaded)
+{
+    const auto yes = [](bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); };
+    QMap<QString, QString> m;
+    m[QStringLiteral("Date Launch")] = (loaded ? p.DateLaunch : p.DateDuJour).toString(Qt::ISODate);
+    m[QStringLiteral("Auto Check Update")] = yes(p.AutoCheckUpdt);
+    m[QStringLiteral("Afficher HelpTag")] = yes(p.AffHelpTag);
+    m[QStringLiteral("Effets sonores")] = yes(p.Sfx);
+    m[QStringLiteral("Encodage Windows")] = yes(p.EncodWin);
+    m[QStringLiteral("Password Prices")] = p.PasswPrix;
+    m[QStringLiteral("Coeff Prix")] = QString::number(p.CoeffPrix);
+    m[QStringLiteral("Lock Prefs")] = yes(p.LockPrefs);
+    m[QStringLiteral("My Details")] = p.MyDetails;
+    m[QStringLiteral("Fenetre Win")] = QStringLiteral("%1,%2,%3,%4").arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
+    const char* const mind[] = {"MindBody", "MindDoorGlass", "MindColor", "MindSide", "MindPlate",
+                                "MindTablet", "MindDoorLogs", "MindCredImp", "MindTVA"};
+    for (int g = 0; g < GroupCount; ++g)
+        m[QLatin1String(mind[g])] = QString::number(s.index(Group(g)));
+    return m;
+}
+
+QStringList differingKeys(const QMap<QString, QString>& a, const QMap<QString, QString>& b)
+{
+    QStringList keys;
+    for (auto it = a.cbegin(); it != a.cend(); ++it)
+        if (b.value(it.key()) != it.value())
+            keys << it.key();
+    return keys;
+}
+
+} // namespace
+
+// One value changed at a time, each to a value of its own: exactly its own
+// line changes in the file, and reading the file back changes exactly that
+// value, so that no two keys can be swapped by the writer or by the reader.
+void TestPrefsFile::eachKeyHasItsOwnLine_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("change");
+    const char* const keys[] = {"Date Launch", "Auto Check Update", "Afficher HelpTag", "Effets sonores",
+                                "Encodage Windows", "Password Prices", "Coeff Prix", "Lock Prefs", "My Details",
+                                "Fenetre Win", "MindBody", "MindDoorGlass", "MindColor", "MindSide", "MindPlate",
+                                "MindTablet", "MindDoorLogs", "MindCredImp", "MindTVA"};
+    int change = 0;
+    for (const char* key : keys)
+        QTest::newRow(key) << QString::fromLatin1(key) << change++;
+}
+
+void TestPrefsFile::eachKeyHasItsOwnLine()
+{
+    QFETCH(QString, key);
+    QFETCH(int, change);
+    Stored base;
+    base.prefs.DateDuJour = Today;
+    const std::function<void(Stored&)> changes[] = {
+        [](Stored& s) { s.prefs.DateDuJour = Today.addDays(-3); },
+        [](Stored& s) { s.prefs.AutoCheckUpdt = !s.prefs.AutoCheckUpdt; },
+        [](Stored& s) { s.prefs.AffHelpTag = !s.prefs.AffHelpTag; },
+        [](Stored& s) { s.prefs.Sfx = !s.prefs.Sfx; },
+        [](Stored& s) { s.prefs.EncodWin = !s.prefs.EncodWin; },
+        [](Stored& s) { s.prefs.PasswPrix = QStringLiteral("ortolan"); },
+        [](Stored& s) { s.prefs.CoeffPrix = 2.5; },
+        [](Stored& s) { s.prefs.LockPrefs = !s.prefs.LockPrefs; },
+        [](Stored& s) { s.prefs.MyDetails = QStringLiteral("Marie"); },
+        [](Stored& s) { s.bounds = QRect(21, 61, 895, 681); },
+        [](Stored& s) { s.selection.body = 4; },
+        [](Stored& s) { s.selection.doorGlass = 0; },
+        [](Stored& s) { s.selection.color = 1; },
+        [](Stored& s) { s.selection.side = 5; },
+        [](Stored& s) { s.selection.plate = 3; },
+        [](Stored& s) { s.selection.tablet = 2; },
+        [](Stored& s) { s.selection.doorLogs = 1; },
+        [](Stored& s) { s.selection.credImp = 1; },
+        [](Stored& s) { s.selection.tva = 2; },
+    };
+    Stored changed = base;
+    changes[change](changed);
+    QCOMPARE(differingKeys(byKey(base.prefs, base.bounds, base.selection, false),
+                           byKey(changed.prefs, changed.bounds, changed.selection, false)),
+             QStringList{key});
+
+    QStringList lines[2];
+    QMap<QString, QString> read[2];
+    const Stored* written[2] = {&base, &changed};
+    for (int k = 0; k < 2; ++k) {
+        QVERIFY(PrefsSauver(written[k]->prefs, m_dir->path(), written[k]->bounds, written[k]->selection));
+        lines[k] = QString::fromUtf8(readBytes(prefsFilePath(m_dir->path()))).split(u'\n');
+        Prefs loaded;
+        QRect bounds;
+        Selection selection;
+        QVERIFY(!loadHere(loaded, bounds, selection));
+        read[k] = byKey(loaded, bounds, selection, true);
+    }
+    QCOMPARE(lines[0].size(), lines[1].size());
+    QStringList changedLines;
+    for (qsizetype i = 0; i < lines[0].size(); ++i)
+        if (lines[0].at(i) != lines[1].at(i))
+            changedLines << lines[1].at(i).section(QStringLiteral(" :@: "), 0, 0);
+    QCOMPARE(changedLines, QStringList{key});
+    QCOMPARE(differingKeys(read[0], read[1]), QStringList{key});
 }
 
 void TestPrefsFile::roundTripRandomRecords()

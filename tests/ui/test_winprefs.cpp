@@ -4,6 +4,7 @@
 #include "text/Feedback.h"
 #include "ui/WinPrefs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -201,9 +202,12 @@ private slots:
     void lockedWindowUnlocksOnlyOnChangeOfValidity()
     {
         {
+            // Typed key by key into the window as it opens: no click, no select-all.
             WinPrefs& w = open(record(QStringLiteral("ortolan"), true));
-            w.EdFieldPassword()->selectAll();
-            type(w.EdFieldPassword(), QStringLiteral("ortolan"));
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QCOMPARE(QApplication::focusWidget(), w.EdFieldPassword());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ortolan"));
+            QCOMPARE(w.EdFieldPassword()->text(), QStringLiteral("ortolan"));
             QVERIFY(w.PushButtOk()->isEnabled());
             QVERIFY(w.EdFieldCoeffPrix()->isEnabled());
         }
@@ -215,6 +219,42 @@ private slots:
             QVERIFY(!w.PushButtOk()->isEnabled());
             QVERIFY(!w.EdFieldCoeffPrix()->isEnabled());
         }
+    }
+
+    // Whatever the user's locale, an OK on an untouched window leaves the
+    // record as it was: the coefficient's text reads back, and the details keep
+    // every character.
+    void untouchedOkKeepsTheRecord_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("password");
+        const char* const names[] = {"ar_EG", "fa_IR", "de_CH", "fr_FR", "en_US"};
+        for (const char* name : names) {
+            QTest::addRow("%s, dealer", name) << QLocale(QLatin1String(name)) << QStringLiteral("ortolan");
+            QTest::addRow("%s, prices hidden", name) << QLocale(QLatin1String(name)) << QString();
+        }
+    }
+    void untouchedOkKeepsTheRecord()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, password);
+        const QLocale saved;
+        QLocale::setDefault(locale);
+        Prefs before = record(password, false);
+        before.CoeffPrix = 2.345678912; // more decimals than the field shows
+        before.MyDetails = QStringLiteral("Tél\u00a0: 01\u00a023\u202f45") + Fncts::EOL()
+            + QStringLiteral("«\u00a0Poêles\u00a0»\u2009—\u00a0Lyon");
+        WinPrefs& w = open(before);
+        QTest::mouseClick(w.PushButtOk(), Qt::LeftButton);
+        QLocale::setDefault(saved);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(m_prefs.CoeffPrix, before.CoeffPrix);
+        QCOMPARE(m_prefs.MyDetails, before.MyDetails);
+        QCOMPARE(m_prefs.PasswPrix, before.PasswPrix);
+        QCOMPARE(m_prefs.DrapAffPrices, before.DrapAffPrices);
+        QCOMPARE(m_prefs.LockPrefs, before.LockPrefs);
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(m_sink.beeps, 0);
     }
 
     void cancelChangesNothing()
@@ -281,6 +321,8 @@ private slots:
         QTest::newRow("details: tab") << false << QStringLiteral("a\tb") << QStringLiteral("a b");
         QTest::newRow("details: NUL") << false << QStringLiteral("a") + QChar(0) + QStringLiteral("b")
                                       << QStringLiteral("ab");
+        QTest::newRow("details: tab beside a non-breaking space")
+            << false << QStringLiteral("a\u00a0:\tb") << QStringLiteral("a\u00a0: b");
     }
     void cleaning()
     {
@@ -295,7 +337,7 @@ private slots:
         } else {
             w.TxtAreaMyDetails()->clear();
             w.TxtAreaMyDetails()->insertPlainText(typed);
-            QCOMPARE(w.TxtAreaMyDetails()->toPlainText(), kept);
+            QCOMPARE(w.detailsText(), kept);
         }
         QCOMPARE(m_sink.beeps, 1);
     }

@@ -689,10 +689,23 @@ struct Scene {
         if (geo.accH <= 0)
             return;
         const QRectF block(center.left() + 14, yTop + 16, center.width() - 28, geo.accH - 22);
-        p.fillRect(block.adjusted(-3, -3, 3, 3), QColor(0, 0, 0, 100));
-        fillBody(pathOf(block), Face::Front, block);
-        bevel(block);
-        // the ribs of the heat-storing block
+        // With the glass log-store door, the block's front panel is screen-printed glass too.
+        const bool glass = sel.body == Zelta && sel.doorLogs == 1;
+        if (glass) {
+            p.fillRect(block.adjusted(-3, -3, 3, 3), QColor(0, 0, 0, 140));
+            QLinearGradient g(block.topLeft(), block.bottomLeft());
+            g.setColorAt(0, QColor(0x1c, 0x1e, 0x20));
+            g.setColorAt(1, QColor(0x0c, 0x0d, 0x0e));
+            p.fillRect(block, g);
+        } else {
+            p.fillRect(block.adjusted(-3, -3, 3, 3), QColor(0, 0, 0, 100));
+            fillBody(pathOf(block), Face::Front, block);
+            bevel(block);
+        }
+        // the ribs of the heat-storing block, seen through the glass when there is one
+        p.save();
+        if (glass)
+            p.setOpacity(0.35);
         const int ribs = 6;
         for (int i = 1; i <= ribs; ++i) {
             const double y = block.top() + block.height() * i / (ribs + 1);
@@ -700,6 +713,11 @@ struct Scene {
             p.drawLine(QPointF(block.left() + 22, y), QPointF(block.right() - 22, y));
             p.setPen(QPen(QColor(255, 255, 255, 45), 1.5));
             p.drawLine(QPointF(block.left() + 22, y + 3.5), QPointF(block.right() - 22, y + 3.5));
+        }
+        p.restore();
+        if (glass) {
+            screenPrint(block, 16);
+            reflection(block, 80);
         }
         groove(yTop + geo.accH);
     }
