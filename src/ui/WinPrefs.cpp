@@ -120,6 +120,11 @@ void WinPrefs::CreateControls()
     place(m_ok, "PushButtOk", 341, 358, 69, 20);
     m_ok->setDefault(true);
 
+    // The window has no title: a screen reader names it after its menu command.
+    QString name = Localisation::Menu_Preferences();
+    while (name.endsWith(QChar(0x2026)) || name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    setAccessibleName(name.trimmed());
     labelField(m_lbPassw, m_password);
     labelField(m_lbCoeff, m_coeff);
     labelField(m_lbDetails, m_details);

@@ -424,6 +424,7 @@ private slots:
     {
         Prefs prefs;
         WinPrefs p(prefs, nullptr);
+        QCOMPARE(accessibleOf(&p)->text(QAccessible::Name), QStringLiteral("Préférences"));
         QCOMPARE(accessibleOf(p.EdFieldPassword())->text(QAccessible::Name),
                  QStringLiteral("Entrer le mot de passe pour afficher les prix"));
         QCOMPARE(accessibleOf(p.EdFieldCoeffPrix())->text(QAccessible::Name), QStringLiteral("Coefficient prix"));
