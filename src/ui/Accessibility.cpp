@@ -15,8 +15,9 @@ namespace Kaminor {
 
 namespace {
 
-// Disabled captions: the lightest grey that keeps 4.5:1 on the window's grey
-// (C0C0C0) and on the lighter backgrounds of the buttons and dialogs.
+// Disabled captions: a grey still lighter than the captions that keeps 4.5:1
+// on the window's grey (C0C0C0: 4.65) and on the lighter backgrounds of the
+// buttons and dialogs.
 const QColor DisabledText(0x4d, 0x4d, 0x4d);
 // The focus ring and the selection: dark enough for 3:1 on the grey and for
 // white selected text on it.
