@@ -88,7 +88,8 @@ pids+=($!)
 setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
 pids+=("-$!")
 
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 LANG=fr_FR.UTF-8 LC_ALL= \
+# The texts checked are the French ones.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 LANG=fr_FR.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= \
     "$program" >"$work/kaminor.log" 2>&1 &
 pids+=($!)
 
