@@ -1,5 +1,7 @@
 #include "app/App.h"
 #include "core/FnctsState.h"
+#include "ui/ModalWindow.h"
+#include "ui/Startup.h"
 #include "ui/WinMain.h"
 
 #include <QAction>
@@ -14,10 +16,6 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
-
-#ifdef KAMINOR_QUIT_AFTER_FIRST_PAINT
-#include "FirstPaint.h" // the start-up benchmark's build only
-#endif
 
 namespace {
 
@@ -62,12 +60,15 @@ bool idle()
 std::unique_ptr<QSocketNotifier> quitOnTerminationSignals(Kaminor::App& app)
 {
     auto notifier = std::make_unique<QSocketNotifier>(signalSockets[1], QSocketNotifier::Read);
-    // While a modal window is open the quit would be refused: it waits for the
-    // interface to be idle, as a user would.
+    // While a menu or a modal window is open the quit would be refused: they are
+    // left as a user would leave them without choosing anything (no one may be
+    // there to do it: a logout, a session without input), then the quit waits
+    // for the interface to be idle.
     auto* wait = new QTimer(&app);
     wait->setInterval(100);
     const auto quitWhenIdle = [&app, wait] {
         if (!idle()) {
+            Kaminor::leaveFrontModal();
             wait->start();
             return;
         }
@@ -92,13 +93,12 @@ int main(int argc, char* argv[])
     const bool signalsCaught = catchTerminationSignals();
     Kaminor::App app(argc, argv);
     Kaminor::WinMain window(app);
-#ifdef KAMINOR_QUIT_AFTER_FIRST_PAINT
-    KaminorBench::quitAfterFirstPaint(window);
-#endif
-    if (!window.Event_Open())
-        return 1;
+    // Watched from before the start-up: a first run's about window must not
+    // keep a request to end waiting.
     std::unique_ptr<QSocketNotifier> signalWatch;
     if (signalsCaught)
         signalWatch = quitOnTerminationSignals(app);
+    if (!Kaminor::OpenMainWindow(window))
+        return 1;
     return app.exec();
 }

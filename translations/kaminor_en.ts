@@ -245,7 +245,7 @@
     </message>
     <message id="Localisation.Btns_Contact_HT">
         <source>⌥ clic pour copier dans le presse-papiers</source>
-        <translation>Alt-click to copy to the clipboard</translation>
+        <translation>⌥-click to copy to the clipboard</translation>
     </message>
     <message id="Localisation.Btn_OuvComp">
         <source>Comparateur d'énergie</source>
@@ -384,8 +384,8 @@
         <translation>Close</translation>
     </message>
     <message id="Localisation.Infos_Texte">
-        <source>Ce programme permet de configurer votre poêle à bûches. Cliquez les boutons de contact afin d'ouvrir votre logiciel de messagerie avec un email pré-rempli (Maintenir pressée la touche ⌥ tout en cliquant le bouton pour copier le texte dans le presse-papiers).&#13; &#13;Les revendeurs peuvent obtenir le code permettant d'afficher les prix des appareils. Une fois ce code saisi dans les préférences, il est possible de verrouiller ces dernières (le code sera alors demandé à chaque ouverture du panneau de préférences).&#13; &#13; &#13;Ce programme est distribué gratuitement ; il ne peut être ni vendu ni modifié sans l'accord de ses auteurs.&#13; &#13;Cordialement,&#13;Les auteurs de Kaminor.&#13; &#13;Toutes les suggestions sont les bienvenues.&#13;Si vous remarquez des dysfonctionnements, merci de nous le faire savoir. &#13;N'hésitez pas non plus à proposer vos idées de programmes.&#13; &#13;Ce programme crée un fichier nommé “Kaminor.txt” dans le dossier Préférences.&#13;Les auteurs déclinent toutes responsabilités quant à l'utilisation de ce logiciel. Ils ne sauraient être tenus responsables d'une quelconque perte de données suite à l'utilisation de ce logiciel.&#13; &#13; &#13;Un grand merci aux personnes suivantes pour les tests et les localisations.&#13;Localisation Anglaise : l'équipe Kaminor</source>
-        <translation>This program lets you configure your wood-burning stove. Click the contact buttons to open your e-mail program with a pre-filled e-mail (hold down the Alt key while clicking the button to copy the text to the clipboard).&#13; &#13;Dealers can obtain the code that shows the prices of the stoves. Once this code has been entered in the preferences, the preferences can be locked (the code will then be asked for each time the preferences panel is opened).&#13; &#13; &#13;This program is distributed free of charge; it may be neither sold nor modified without its authors' consent.&#13; &#13;Kind regards,&#13;The Kaminor authors.&#13; &#13;All suggestions are welcome.&#13;If you notice anything that does not work properly, please let us know. &#13;Feel free to suggest your ideas for programs, too.&#13; &#13;This program creates a file named “Kaminor.txt” in the Preferences folder.&#13;The authors accept no liability for the use of this software. They cannot be held responsible for any loss of data resulting from the use of this software.&#13; &#13; &#13;Many thanks to the following people for testing and localisation.&#13;English localisation: the Kaminor team</translation>
+        <source>Ce programme permet de configurer votre poêle à bûches. Cliquez les boutons de contact afin d'ouvrir votre logiciel de messagerie avec un email pré-rempli (Maintenir pressée la touche ⌥ tout en cliquant le bouton pour copier le texte dans le presse-papiers).&#13; &#13;Les revendeurs peuvent obtenir le code permettant d'afficher les prix des appareils. Une fois ce code saisi dans les préférences, il est possible de verrouiller ces dernières (le code sera alors demandé à chaque ouverture du panneau de préférences).&#13; &#13; &#13;Ce programme est distribué gratuitement ; il ne peut être ni vendu ni modifié sans l'accord de ses auteurs.&#13; &#13;Cordialement,&#13;Les auteurs de Kaminor.&#13; &#13;Toutes les suggestions sont les bienvenues.&#13;Si vous remarquez des dysfonctionnements, merci de nous le faire savoir. &#13;N'hésitez pas non plus à proposer vos idées de programmes.&#13; &#13;Ce programme enregistre ses réglages dans le fichier “~/.config/Kaminor/Kaminor Prefs.txt”.&#13;Les auteurs déclinent toutes responsabilités quant à l'utilisation de ce logiciel. Ils ne sauraient être tenus responsables d'une quelconque perte de données suite à l'utilisation de ce logiciel.&#13; &#13; &#13;Un grand merci aux personnes suivantes pour les tests et les localisations.&#13;Localisation Anglaise : l'équipe Kaminor</source>
+        <translation>This program lets you configure your wood-burning stove. Click the contact buttons to open your e-mail program with a pre-filled e-mail (hold down the ⌥ key while clicking the button to copy the text to the clipboard).&#13; &#13;Dealers can obtain the code that shows the prices of the stoves. Once this code has been entered in the preferences, the preferences can be locked (the code will then be asked for each time the preferences panel is opened).&#13; &#13; &#13;This program is distributed free of charge; it may be neither sold nor modified without its authors' consent.&#13; &#13;Kind regards,&#13;The Kaminor authors.&#13; &#13;All suggestions are welcome.&#13;If you notice anything that does not work properly, please let us know. &#13;Feel free to suggest your ideas for programs, too.&#13; &#13;This program keeps its settings in the file “~/.config/Kaminor/Kaminor Prefs.txt”.&#13;The authors accept no liability for the use of this software. They cannot be held responsible for any loss of data resulting from the use of this software.&#13; &#13; &#13;Many thanks to the following people for testing and localisation.&#13;English localisation: the Kaminor team</translation>
     </message>
     <message id="Localisation.Infos_StTextCopRight">
         <source>© 2026 Les auteurs de Kaminor. Tous droits réservés.</source>
@@ -402,6 +402,14 @@
     <message id="Localisation.Btn_FAQ">
         <source>FAQ</source>
         <translation>FAQ</translation>
+    </message>
+    <message id="Localisation.Menu_FichierQuitter">
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="Localisation.Menu_CopyText">
+        <source>Copier le texte</source>
+        <translation>Copy the text</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,13 @@
 // Click to photo, and memory over many clicks: the real main window against a
 // bare widget that decodes and draws the same photos.
 //
-//   kaminor_bench_clicks --share DIR --time [--clicks 200] [--block 20] [--warmup 20] [--gap 60]
+//   kaminor_bench_clicks --share DIR --time [--cold] [--no-read-ahead] [--clicks 200] [--block 20] [--warmup 20] [--gap 60]
 //       Alternates blocks of clicks on the window with blocks of repaints of the
 //       bare widget, and prints the table rows of the median and the 95th percentile.
+//       The photos are read into the page cache beforehand; with --cold the photos
+//       of a block are dropped from it instead before each side runs the block, so
+//       that each is read from the disk the first time it is shown, as a stove not
+//       seen yet is.
 //   kaminor_bench_clicks --share DIR --memory ours|bare [--clicks 2000] [--mark 200] [--gap 10]
 //       One side only, in a process of its own: prints "MEM|<when>|<VmHWM kB>|<VmRSS kB>|<heap kB>"
 //       after the start-up, after --mark clicks and after --clicks clicks.
@@ -41,8 +45,10 @@
 #include <optional>
 #include <vector>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <time.h>
+#include <unistd.h>
 
 using namespace Kaminor;
 using KaminorBench::Click;
@@ -61,6 +67,8 @@ struct Options {
     int mark = 200;
     int gap = -1;   // idle milliseconds after each click
     int refuseEvery = 25;
+    bool cold = false;     // the photos leave the page cache before each block
+    bool readAhead = true; // the window reads the photos one click away ahead
 };
 
 [[noreturn]] void fail(const QString& why)
@@ -88,6 +96,8 @@ Options parseOptions(const QStringList& args)
         };
         if (a == QLatin1String("--share")) o.share = value();
         else if (a == QLatin1String("--time")) o.mode = QStringLiteral("time");
+        else if (a == QLatin1String("--cold")) o.cold = true;
+        else if (a == QLatin1String("--no-read-ahead")) o.readAhead = false;
         else if (a == QLatin1String("--memory")) { o.mode = QStringLiteral("memory"); o.side = value(); }
         else if (a == QLatin1String("--clicks")) o.clicks = number();
         else if (a == QLatin1String("--block")) o.block = std::max(1, number());
@@ -371,6 +381,17 @@ void warmFileCache(const QString& share, const QList<Click>& plan)
     }
 }
 
+// Drops the photo from the page cache, so that its next read goes to the disk.
+void dropFromFileCache(const QString& share, const Click& c)
+{
+    const int fd = ::open(QFile::encodeName(photoPath(share, c.reference)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd); // pages still to be written would stay
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
 QString ms(double ns)
 {
     return QString::number(ns / 1e6, 'f', 2) + QStringLiteral(" ms");
@@ -389,9 +410,12 @@ void row(const QString& figure, const QString& ours, const QString& base, const 
 int timeClicks(App& app, const Options& o)
 {
     const QList<Click> plan = makePlan(o, o.warmup + o.clicks, 15);
-    warmFileCache(o.share, plan);
+    if (!o.cold)
+        warmFileCache(o.share, plan);
 
     OurWindow ours(app, o.share);
+    if (!o.readAhead)
+        ours.window->canvas()->setNextPhotos(nullptr);
     BareWindow bare(o.share, ours.window->canvas()->size(), ours.window->TextFieldRef->text());
     std::fprintf(stderr, "canvas %dx%d, %lld clicks planned\n", ours.window->canvas()->width(),
                  ours.window->canvas()->height(), static_cast<long long>(plan.size()));
@@ -409,6 +433,9 @@ int timeClicks(App& app, const Options& o)
 
     std::vector<double> oursNs, bareNs, oursCpu, bareCpu;
     const auto runOurs = [&](const QList<Click>& clicks, bool keep) {
+        if (o.cold)
+            for (const Click& c : clicks)
+                dropFromFileCache(o.share, c);
         for (const Click& c : clicks) {
             const Span span = ours.click(c);
             if (keep && c.kind == Click::Photo) {
@@ -419,6 +446,9 @@ int timeClicks(App& app, const Options& o)
         }
     };
     const auto runBare = [&](const QList<Click>& clicks, bool keep) {
+        if (o.cold)
+            for (const Click& c : clicks)
+                dropFromFileCache(o.share, c);
         for (const Click& c : clicks) {
             if (c.kind != Click::Photo)
                 continue;
@@ -454,10 +484,15 @@ int timeClicks(App& app, const Options& o)
     if (!ours.messages().isEmpty())
         std::fprintf(stderr, "messages shown: %s\n", qPrintable(ours.messages().join(QLatin1String(" | "))));
     const auto ratio = [](double a, double b) { return QString::number(b > 0 ? a / b : 0, 'f', 2) + QLatin1Char('x'); };
-    row(QStringLiteral("click to photo, median"), ms(om), ms(bm), ratio(om, bm), QStringLiteral("<= 1.3x"),
-        bm > 0 && om / bm <= 1.3);
-    row(QStringLiteral("click to photo, p95"), ms(o95), ms(b95), ratio(o95, b95), QStringLiteral("< 16 ms"),
-        o95 < 16e6);
+    const QString cache = o.cold ? QStringLiteral(", cold cache") : QString();
+    if (!o.cold)
+        row(QStringLiteral("click to photo, median"), ms(om), ms(bm), ratio(om, bm), QStringLiteral("<= 1.3x"),
+            bm > 0 && om / bm <= 1.3);
+    else // no goal of its own
+        std::printf("ROW|click to photo, cold cache, median|%s|%s|%s|-|-\n", qPrintable(ms(om)), qPrintable(ms(bm)),
+                    qPrintable(ratio(om, bm)));
+    row(QStringLiteral("click to photo") + cache + QStringLiteral(", p95"), ms(o95), ms(b95), ratio(o95, b95),
+        QStringLiteral("< 16 ms"), o95 < 16e6);
     return 0;
 }
 

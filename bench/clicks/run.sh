@@ -25,6 +25,17 @@ else
     echo "ROW|click to photo, p95|failed|-|-|< 16 ms|no"
 fi
 
+# The same with a cold page cache: the photos of each block are dropped from it
+# before each side runs the block, so that a photo is read from the disk the first
+# time it is shown, as a stove not seen yet is.
+echo "timing with a cold page cache" >&2
+if "$exe" --share "$share" --time --cold --clicks 200 --block 20 --warmup 20 >"$tmp/cold.out"; then
+    grep '^ROW|' "$tmp/cold.out"
+else
+    echo "ROW|click to photo, cold cache, median|failed|-|-|-|-"
+    echo "ROW|click to photo, cold cache, p95|failed|-|-|< 16 ms|no"
+fi
+
 # Memory: each side in a process of its own, so that their peaks do not mix.
 for side in ours bare; do
     echo "memory, $side: 2000 clicks" >&2

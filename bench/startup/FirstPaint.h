@@ -1,5 +1,5 @@
-// The start-up benchmark's build of the program: it quits right after the first
-// paint of the main window that shows the stove photo.
+// The start-up benchmark's watch: the program quits right after the first paint
+// of the main window that shows the stove photo.
 #pragma once
 
 namespace Kaminor {

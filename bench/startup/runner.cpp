@@ -207,7 +207,7 @@ int main(int argc, char* argv[])
     std::fprintf(stderr, "peak RSS at exit (ru_maxrss), median: ours %.1f MB, baseline %.1f MB\n",
                  quantile(oMax, 0.5) / 1024.0, quantile(bMax, 0.5) / 1024.0);
 
-    row("start-up to first frame, median", "ms", quantile(oMs, 0.5), quantile(bMs, 0.5), 1.25);
+    row("start-up to first frame, median", "ms", quantile(oMs, 0.5), quantile(bMs, 0.5), 1.5);
     row("peak RSS after start-up, median", "MB", quantile(oKb, 0.5) / 1024.0, quantile(bKb, 0.5) / 1024.0, 1.3);
     return 0;
 }

@@ -7,6 +7,9 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QPixmap>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +28,7 @@ App::App(int& argc, char** argv)
     setApplicationDisplayName(QStringLiteral("Kaminor"));
     // Lets the desktop match the window with its menu entry and icon.
     setDesktopFileName(QString::fromUtf8(KaminorConfig::AppId));
+    installQtTranslator();
 
     m_menus = buildMenuBar1();
     for (QMenu* menu : {m_menus.FichMenu, m_menus.EditMenu, m_menus.AideMenu})
@@ -48,6 +52,18 @@ App::~App()
 {
     Fncts::setFeedbackSink(nullptr);
     delete m_menus.bar; // no-op once a window has adopted and deleted it
+}
+
+bool App::installQtTranslator()
+{
+    // Qt's own words (the text fields' context menu, the message boxes' standard
+    // buttons) in the user's language, from the system's Qt translations.
+    auto translator = std::make_unique<QTranslator>(this);
+    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    installTranslator(translator.release());
+    return true;
 }
 
 void App::Event_Open()

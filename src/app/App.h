@@ -35,6 +35,10 @@ public:
     // option and push buttons according to DrapMenu.
     void EnableMenuBoutons();
 
+    // Installs Qt's own translation for the user's language; false when the
+    // system has none.
+    bool installQtTranslator();
+
     // Menu handlers: true when the command was handled.
     bool _AppleVMaJ_Action();
     bool _FichierFermer_Action();

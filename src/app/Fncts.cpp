@@ -1,21 +1,21 @@
 #include "app/Fncts.h"
 
+#include "app/Plugins.h"
+#include "app/SoundOutput.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QAudioDevice>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QSysInfo>
 #include <QTimer>
-#include <QUrl>
 
 #include <optional>
 
@@ -24,10 +24,37 @@ namespace {
 
 DialogResponder g_responder;
 
+// A box left without a button, by the title bar's close button or Escape, is
+// dismissed as it is: no button counts as pressed. Left to itself the box would
+// take either for a click on its cancel button and run that button's action.
+class NoButtonOnLeave : public QObject {
+public:
+    explicit NoButtonOnLeave(QMessageBox& box) : QObject(&box), m_box(box) { box.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_box)
+            return false;
+        const bool escape = event->type() == QEvent::KeyPress
+                            && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+        if (event->type() != QEvent::Close && !escape)
+            return false;
+        if (m_box.isVisible())
+            m_box.done(0);
+        event->accept();
+        return true;
+    }
+
+private:
+    QMessageBox& m_box;
+};
+
 // Runs the box modally. With a responder installed, the responder picks the
 // button as soon as the modal loop runs.
 void runModal(QMessageBox& box)
 {
+    new NoButtonOnLeave(box); // owned by the box
     if (g_responder) {
         const DialogResponder responder = g_responder;
         QTimer::singleShot(0, &box, [&box, responder]() {
@@ -66,9 +93,21 @@ QMessageBox::Icon iconFor(qint16 icon)
 
 QString g_resourcesOverride;
 
+// What a sound is when there is no sound output: nothing to play.
+class SilentSound final : public Kaminor::SoundClip {
+public:
+    using SoundClip::SoundClip;
+    QString file() const override { return {}; }
+    State state() const override { return State::Empty; }
+    bool isPlaying() const override { return false; }
+    void play() override {}
+    SoundClip* playCopy() override { return nullptr; }
+};
+
 struct Resources {
-    QPointer<QSoundEffect> zoum, bop, bip;
+    QPointer<Kaminor::SoundClip> zoum, bop, bip;
     std::optional<QImage> iconApp, noStove, creditsLogo, creditsLogoMask;
+    std::optional<QImage> iconApp2x, creditsLogo2x, creditsLogoMask2x;
 };
 
 Resources& resources()
@@ -77,15 +116,14 @@ Resources& resources()
     return r;
 }
 
-QSoundEffect* loadSound(QPointer<QSoundEffect>& slot, const QString& fileName)
+Kaminor::SoundClip* loadSound(QPointer<Kaminor::SoundClip>& slot, const QString& fileName)
 {
     if (!slot) {
         // Owned by the application, so it goes before the audio system does.
-        auto* sound = new QSoundEffect(QCoreApplication::instance());
+        QObject* owner = QCoreApplication::instance();
         const QString path = QDir(ResourcesFolder()).filePath(fileName);
-        if (QFileInfo(path).isFile())
-            sound->setSource(QUrl::fromLocalFile(path));
-        slot = sound;
+        Kaminor::SoundOutput* output = Kaminor::Plugins::soundOutput();
+        slot = output ? output->load(QFileInfo(path).isFile() ? path : QString(), owner) : new SilentSound(owner);
     }
     return slot;
 }
@@ -98,6 +136,17 @@ const QImage& loadPicture(std::optional<QImage>& slot, const QString& fileName, 
             image = QImage(usualSize, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
         }
+        slot = std::move(image);
+    }
+    return *slot;
+}
+
+const QImage& loadDensePicture(std::optional<QImage>& slot, const QString& fileName)
+{
+    if (!slot) {
+        QImage image(QDir(ResourcesFolder()).filePath(fileName));
+        if (!image.isNull())
+            image.setDevicePixelRatio(2);
         slot = std::move(image);
     }
     return *slot;
@@ -202,7 +251,7 @@ void setResourcesFolder(const QString& folder)
 {
     g_resourcesOverride = folder;
     Resources& r = resources();
-    for (QPointer<QSoundEffect>* slot : {&r.zoum, &r.bop, &r.bip}) {
+    for (QPointer<Kaminor::SoundClip>* slot : {&r.zoum, &r.bop, &r.bip}) {
         if (*slot)
             (*slot)->deleteLater();
         *slot = nullptr;
@@ -211,11 +260,14 @@ void setResourcesFolder(const QString& folder)
     r.noStove.reset();
     r.creditsLogo.reset();
     r.creditsLogoMask.reset();
+    r.iconApp2x.reset();
+    r.creditsLogo2x.reset();
+    r.creditsLogoMask2x.reset();
 }
 
-QSoundEffect* Zoum() { return loadSound(resources().zoum, QStringLiteral("Zoum.wav")); }
-QSoundEffect* Bop() { return loadSound(resources().bop, QStringLiteral("Bop.wav")); }
-QSoundEffect* Bip() { return loadSound(resources().bip, QStringLiteral("Bip.wav")); }
+Kaminor::SoundClip* Zoum() { return loadSound(resources().zoum, QStringLiteral("Zoum.wav")); }
+Kaminor::SoundClip* Bop() { return loadSound(resources().bop, QStringLiteral("Bop.wav")); }
+Kaminor::SoundClip* Bip() { return loadSound(resources().bip, QStringLiteral("Bip.wav")); }
 
 const QImage& IconApp_128()
 {
@@ -231,34 +283,29 @@ const QImage& CreditsLogoMask()
     return loadPicture(resources().creditsLogoMask, QStringLiteral("CreditsLogoMask.png"), kCreditsLogoSize);
 }
 
-QSoundEffect* PlayT(QSoundEffect* sound)
+const QImage& IconApp_128_2x() { return loadDensePicture(resources().iconApp2x, QStringLiteral("IconApp_128@2x.png")); }
+const QImage& CreditsLogo_2x() { return loadDensePicture(resources().creditsLogo2x, QStringLiteral("CreditsLogo@2x.png")); }
+const QImage& CreditsLogoMask_2x()
 {
-    if (!sound || sound->source().isEmpty() || sound->status() == QSoundEffect::Error)
+    return loadDensePicture(resources().creditsLogoMask2x, QStringLiteral("CreditsLogoMask@2x.png"));
+}
+
+Kaminor::SoundClip* PlayT(Kaminor::SoundClip* sound)
+{
+    using State = Kaminor::SoundClip::State;
+    if (!sound || sound->state() == State::Empty || sound->state() == State::Failed)
         return nullptr;
     // Without an audio output a sound never reports its end: it would stay
     // "playing", and every later play would leave a copy behind for the rest of the run.
-    if (QMediaDevices::audioOutputs().isEmpty())
+    Kaminor::SoundOutput* output = Kaminor::Plugins::soundOutput();
+    if (!output || !output->hasOutput())
         return nullptr;
     if (!sound->isPlaying()) {
         sound->play();
         return sound;
     }
     // Still playing: a copy of its own plays over it, and goes when it is done.
-    auto* copy = new QSoundEffect(sound->audioDevice(), sound);
-    copy->setVolume(sound->volume());
-    copy->setMuted(sound->isMuted());
-    copy->setLoopCount(sound->loopCount());
-    copy->setSource(sound->source());
-    QObject::connect(copy, &QSoundEffect::playingChanged, copy, [copy]() {
-        if (!copy->isPlaying() && copy->status() == QSoundEffect::Ready)
-            copy->deleteLater();
-    });
-    QObject::connect(copy, &QSoundEffect::statusChanged, copy, [copy]() {
-        if (copy->status() == QSoundEffect::Error)
-            copy->deleteLater();
-    });
-    copy->play();
-    return copy;
+    return sound->playCopy();
 }
 
 // --- Small utilities ---------------------------------------------------------------

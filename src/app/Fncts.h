@@ -13,7 +13,10 @@
 #include <functional>
 
 class QMessageBox;
-class QSoundEffect;
+
+namespace Kaminor {
+class SoundClip;
+}
 
 namespace Fncts {
 
@@ -76,15 +79,24 @@ QString ResourcesFolder();
 void setResourcesFolder(const QString& folder);
 
 // Each accessor loads its file on first use and keeps the object for the rest of
-// the run. A missing or unreadable sound gives a sound that plays nothing; a
+// the run. A missing or unreadable sound gives a sound that plays nothing, and
+// so does every sound when the sound output cannot be loaded (app/Plugins.h); a
 // missing or unreadable picture gives a transparent picture of its usual size.
-QSoundEffect* Zoum(); // "Zoum.wav": a refused combination is reverted
-QSoundEffect* Bop();  // "Bop.wav": a click on an option button
-QSoundEffect* Bip();  // "Bip.wav": a contact text went to the clipboard
+Kaminor::SoundClip* Zoum(); // "Zoum.wav": a refused combination is reverted
+Kaminor::SoundClip* Bop();  // "Bop.wav": a click on an option button
+Kaminor::SoundClip* Bip();  // "Bip.wav": a contact text went to the clipboard
 const QImage& IconApp_128();     // "IconApp_128.png", 128 x 128
 const QImage& NoStove();         // "NoStove.png", portrait 362:616
 const QImage& CreditsLogo();     // "CreditsLogo.png", 146 x 22
 const QImage& CreditsLogoMask(); // "CreditsLogoMask.png", 146 x 22
+
+// The icon and the credits logo drawn at twice the size for dense screens
+// ("IconApp_128@2x.png", "CreditsLogo@2x.png", "CreditsLogoMask@2x.png"),
+// marked with a device pixel ratio of 2 so that they measure as the usual ones.
+// A null picture when the file is missing or unreadable.
+const QImage& IconApp_128_2x();
+const QImage& CreditsLogo_2x();
+const QImage& CreditsLogoMask_2x();
 
 // Usual sizes of the pictures, used when a file cannot be read.
 inline constexpr QSize kIconAppSize{128, 128};
@@ -95,7 +107,7 @@ inline constexpr QSize kCreditsLogoSize{146, 22};
 // so the first is not cut off. Returns the sound object that was started (the
 // sound itself or the copy, which deletes itself when done); nullptr for none,
 // as when the system has no audio output.
-QSoundEffect* PlayT(QSoundEffect* sound);
+Kaminor::SoundClip* PlayT(Kaminor::SoundClip* sound);
 
 // --- Small utilities ----------------------------------------------------------
 

@@ -39,6 +39,15 @@ QAction* addSeparator(MenuBar1& mb, QMenu* menu, const QString& name)
 
 } // namespace
 
+QString quitCaption()
+{
+#ifdef Q_OS_MACOS
+    return QStringLiteral("&Quit"); // the application menu shows the system's own
+#else
+    return QLatin1Char('&') + Localisation::Menu_FichierQuitter();
+#endif
+}
+
 MenuBar1 buildMenuBar1()
 {
     MenuBar1 mb;
@@ -50,8 +59,8 @@ MenuBar1 buildMenuBar1()
     addItem(mb, mb.FichMenu, QStringLiteral("FichierFermer"), Localisation::Menu_FichierCloseWin(),
             QStringLiteral("Ctrl+W"), QAction::NoRole);
     addSeparator(mb, mb.FichMenu, QStringLiteral("UntitledSeparator1"));
-    addItem(mb, mb.FichMenu, QStringLiteral("FichierQuitter"), QStringLiteral("&Quit"),
-            QStringLiteral("Ctrl+Q"), QAction::QuitRole);
+    addItem(mb, mb.FichMenu, QStringLiteral("FichierQuitter"), quitCaption(), QStringLiteral("Ctrl+Q"),
+            QAction::QuitRole);
 
     mb.EditMenu = mb.bar->addMenu(Localisation::Menu_Edit());
     mb.EditMenu->setObjectName(QStringLiteral("EditMenu"));

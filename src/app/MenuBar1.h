@@ -22,6 +22,10 @@ struct MenuBar1 {
     QAction* item(const QString& name) const { return items.value(name); }
 };
 
+// The quit item's caption: the catalogue's where the item stays in the File
+// menu, the system's own in an application menu.
+QString quitCaption();
+
 // Builds the bar, its three menus and their items in table order. The bar has
 // no parent: the main window adopts it where menus live inside the window.
 MenuBar1 buildMenuBar1();

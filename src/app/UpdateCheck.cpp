@@ -2,17 +2,13 @@
 
 #include "KaminorConfig.h"
 #include "app/Fncts.h"
+#include "app/HttpClient.h"
+#include "app/Plugins.h"
 #include "core/FnctsState.h"
 #include "text/Feedback.h"
 #include "text/Localisation.h"
 
 #include <QDesktopServices>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-
-#include <memory>
 
 namespace Kaminor {
 
@@ -85,10 +81,8 @@ bool autoCheckDue(bool autoCheckUpdt, const QDateTime& dateDuJour, const QDateTi
 
 UpdateCheck::UpdateCheck(QObject* parent)
     : QObject(parent),
-      m_socket(new QNetworkAccessManager(this)),
       m_url(QString::fromUtf8(KaminorConfig::VersionFileUrl))
 {
-    m_socket->setProxy(QNetworkProxy::NoProxy);
     // Design state: off, 1 ms.
     m_timer.setInterval(1);
     m_timer.setSingleShot(true);
@@ -99,67 +93,19 @@ UpdateCheck::~UpdateCheck() = default;
 
 void UpdateCheck::SocketVerMaJ_Get()
 {
-    QNetworkRequest request(m_url);
-    QNetworkReply* reply = m_socket->get(request);
-
-    struct Transfer {
-        QByteArray content;
-        bool oversized = false;
-        bool timedOut = false;
-        bool done = false;
-    };
-    auto transfer = std::make_shared<Transfer>();
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    deadline->setInterval(m_timeoutMs);
-
-    const auto take = [reply, transfer] {
-        if (transfer->oversized)
-            return;
-        transfer->content += reply->read(MaxReplyBytes + 1 - transfer->content.size());
-        if (transfer->content.size() > MaxReplyBytes) {
-            transfer->oversized = true;
-            transfer->content.clear();
-            reply->abort();
-        }
-    };
-
-    connect(deadline, &QTimer::timeout, reply, [reply, transfer] {
-        transfer->timedOut = true;
-        reply->abort();
+    if (!m_socket)
+        m_socket = Plugins::createHttpClient(this);
+    if (!m_socket) {
+        // As a network event would, later and from the event loop.
+        QTimer::singleShot(0, this, [this] { SocketVerMaJ_Error(HttpClientMissingError); });
+        return;
+    }
+    m_socket->get(m_url, m_timeoutMs, MaxReplyBytes, [this](const HttpClient::Result& result) {
+        if (result.pageReceived)
+            SocketVerMaJ_PageReceived(result.address, result.content);
+        else
+            SocketVerMaJ_Error(result.errorCode);
     });
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, transfer] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > MaxReplyBytes && !transfer->oversized) {
-            transfer->oversized = true;
-            reply->abort();
-        }
-    });
-    connect(reply, &QNetworkReply::readyRead, reply, take);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, transfer, deadline, take] {
-        if (transfer->done)
-            return;
-        transfer->done = true;
-        deadline->stop();
-        // The errors below 100 are the connection's (refused, reset, cut short ...).
-        const QNetworkReply::NetworkError error = reply->error();
-        const bool connectionFailed = error > QNetworkReply::NoError && error <= QNetworkReply::UnknownNetworkError;
-        if (transfer->timedOut) {
-            SocketVerMaJ_Error(QNetworkReply::TimeoutError);
-        } else if (transfer->oversized) {
-            // Too long to be a version file: evaluated as an empty page, hence unreadable.
-            SocketVerMaJ_PageReceived(reply->url().toString(), QByteArray());
-        } else if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && !connectionFailed) {
-            // A page came back, whatever its status: an error page fails the format test.
-            // A page cut short by the connection is not one: its first lines may look whole.
-            take();
-            SocketVerMaJ_PageReceived(reply->url().toString(), transfer->oversized ? QByteArray() : transfer->content);
-        } else {
-            SocketVerMaJ_Error(error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error);
-        }
-        reply->deleteLater();
-    });
-    deadline->start();
 }
 
 bool UpdateCheck::startAutomaticIfDue(bool autoCheckUpdt, const QDateTime& dateDuJour, const QDateTime& dateLaunch)

@@ -12,10 +12,9 @@
 
 #include <functional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace Kaminor {
+
+class HttpClient;
 
 // The running version as the about window shows it: "v." + the release numbers.
 QString ShortVersion();
@@ -66,7 +65,9 @@ public:
     // The dialog used for reports; Fncts::MyDialogBox unless changed.
     void setDialog(DialogFn dialog) { m_dialog = std::move(dialog); }
 
-    // Asks SocketVerMaJ to GET the version file. Sets nothing else.
+    // Asks SocketVerMaJ to GET the version file. Sets nothing else. The HTTP
+    // client is loaded the first time (Plugins.h); without it the check ends, a
+    // moment later, in a network error (HttpClientMissingError).
     void SocketVerMaJ_Get();
 
     // At the end of start-up: an automatic check when due (AlertVerAjour false),
@@ -92,12 +93,11 @@ private:
     void TimerVerMaJ_Action();
     void SocketVerMaJ_PageReceived(const QString& address, const QByteArray& content);
     void SocketVerMaJ_Error(int code);
-    void replyFinished(QNetworkReply* reply);
     qint16 dialog(const QString& message, const QString& explanation, const QString& action,
                   const QString& cancel, const QString& alternate, qint16 icon);
     static void openAddress(const QString& address);
 
-    QNetworkAccessManager* m_socket;
+    HttpClient* m_socket = nullptr;
     QTimer m_timer;
     QUrl m_url;
     int m_timeoutMs = DefaultTimeoutMs;

@@ -167,4 +167,23 @@ QList<Stove> buildableStoves()
     return stoves;
 }
 
+QStringList referencesOneClickAway(const Selection& remembered)
+{
+    const QString current = evaluate(remembered, remembered).reference;
+    QStringList references;
+    for (int g = 0; g < StoveGroupCount; ++g) {
+        const Group group = static_cast<Group>(g);
+        for (int i = 0; i < groupSize(group); ++i) {
+            if (i == remembered.index(group))
+                continue;
+            Selection wanted = remembered;
+            wanted.setIndex(group, static_cast<qint16>(i));
+            const Evaluation ev = evaluate(remembered, wanted);
+            if (ev.accepted && ev.reference != current && !references.contains(ev.reference))
+                references << ev.reference;
+        }
+    }
+    return references;
+}
+
 } // namespace Kaminor

@@ -41,4 +41,8 @@ struct Stove {
 // Every stove that can be built, one per photo reference, in a stable order.
 QList<Stove> buildableStoves();
 
+// The references that one click on a stove option can lead to from `remembered`:
+// those the rules accept, each once, without the remembered stove's own.
+QStringList referencesOneClickAway(const Selection& remembered);
+
 } // namespace Kaminor

@@ -84,12 +84,39 @@ QString lookup(const char* fullName, const QString& frenchDefault, const QString
     return translated.isEmpty() ? frenchDefault : translated;
 }
 
+QString OptionKeyName() {
+#ifdef Q_OS_MACOS
+    return QStringLiteral("⌥");
+#else
+    return QStringLiteral("Alt");
+#endif
+}
+
+QString PrefsFileShown() {
+#ifdef Q_OS_MACOS
+    return QStringLiteral("~/Library/Preferences/Kaminor/Kaminor Prefs.txt");
+#else
+    return QStringLiteral("~/.config/Kaminor/Kaminor Prefs.txt");
+#endif
+}
+
+QString forPlatform(QString text) {
+    text.replace(QStringLiteral("⌥"), OptionKeyName());
+    text.replace(QStringLiteral("~/.config/Kaminor/Kaminor Prefs.txt"), PrefsFileShown());
+    return text;
+}
+
 } // namespace Localisation
 
 // The accessors: each passes its full name and French default to the lookup.
 #define KAMINOR_TEXT(name, frenchDefault)                                                                    \
     QString name(const QString& lang) {                                                                      \
         return lookup("Localisation." #name, QStringLiteral(frenchDefault), lang);                           \
+    }
+// Texts that name a key or a file: they read as the platform names them.
+#define KAMINOR_PLATFORM_TEXT(name, frenchDefault)                                                           \
+    QString name(const QString& lang) {                                                                      \
+        return forPlatform(lookup("Localisation." #name, QStringLiteral(frenchDefault), lang));              \
     }
 
 namespace Localisation {
@@ -161,7 +188,7 @@ KAMINOR_TEXT(Btn_Info, "Renseignements")
 KAMINOR_TEXT(Btn_Cde, "Commande")
 KAMINOR_TEXT(LbTxtSendMail, "Poêle sélectionné")
 KAMINOR_TEXT(Btn_SendMail, "Envoyer email")
-KAMINOR_TEXT(Btns_Contact_HT, "⌥ clic pour copier dans le presse-papiers")
+KAMINOR_PLATFORM_TEXT(Btns_Contact_HT, "⌥ clic pour copier dans le presse-papiers")
 KAMINOR_TEXT(Btn_OuvComp, "Comparateur d'énergie")
 KAMINOR_TEXT(Btn_OuvComp_HT, "Ouvre “Comparateur d'énergie” dans votre navigateur")
 KAMINOR_TEXT(Txt_Hello, "Bonjour,")
@@ -206,7 +233,7 @@ KAMINOR_TEXT(Btn_Historic, "Historique")
 KAMINOR_TEXT(Btn_Fermer, "Fermer")
 
 // About window and help
-KAMINOR_TEXT(
+KAMINOR_PLATFORM_TEXT(
     Infos_Texte,
     "Ce programme permet de configurer votre poêle à bûches. Cliquez les boutons de contact afin d'ouvrir "
     "votre logiciel de messagerie avec un email pré-rempli (Maintenir pressée la touche ⌥ tout en cliquant "
@@ -227,7 +254,7 @@ KAMINOR_TEXT(
     "Si vous remarquez des dysfonctionnements, merci de nous le faire savoir. \r"
     "N'hésitez pas non plus à proposer vos idées de programmes.\r"
     " \r"
-    "Ce programme crée un fichier nommé “Kaminor.txt” dans le dossier Préférences.\r"
+    "Ce programme enregistre ses réglages dans le fichier “~/.config/Kaminor/Kaminor Prefs.txt”.\r"
     "Les auteurs déclinent toutes responsabilités quant à l'utilisation de ce logiciel. Ils ne sauraient "
     "être tenus responsables d'une quelconque perte de données suite à l'utilisation de ce logiciel.\r"
     " \r"
@@ -241,8 +268,12 @@ KAMINOR_TEXT(
 KAMINOR_TEXT(Btn_LireAbout, "Lire À propos")
 KAMINOR_TEXT(Btn_FAQ, "FAQ")
 
-const std::array<Entry, 100>& catalogue() {
-    static const std::array<Entry, 100> entries{{
+// The quit item and the contact buttons' context menu
+KAMINOR_TEXT(Menu_FichierQuitter, "Quitter")
+KAMINOR_TEXT(Menu_CopyText, "Copier le texte")
+
+const std::array<Entry, CatalogueSize>& catalogue() {
+    static const std::array<Entry, CatalogueSize> entries{{
         {"Menu_Fichier", &Menu_Fichier},
         {"Menu_FichierCloseWin", &Menu_FichierCloseWin},
         {"Menu_Edit", &Menu_Edit},
@@ -343,6 +374,8 @@ const std::array<Entry, 100>& catalogue() {
         {"Txt_AideNonDispo", &Txt_AideNonDispo},
         {"Btn_LireAbout", &Btn_LireAbout},
         {"Btn_FAQ", &Btn_FAQ},
+        {"Menu_FichierQuitter", &Menu_FichierQuitter},
+        {"Menu_CopyText", &Menu_CopyText},
     }};
     return entries;
 }

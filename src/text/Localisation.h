@@ -128,12 +128,25 @@ QString Txt_AideNonDispo(const QString& lang = QString());
 QString Btn_LireAbout(const QString& lang = QString());
 QString Btn_FAQ(const QString& lang = QString());
 
+// The quit item (where the platform has no application menu) and the contact
+// buttons' context menu
+QString Menu_FichierQuitter(const QString& lang = QString());
+QString Menu_CopyText(const QString& lang = QString());
+
+// How this platform names the Option key: "Alt", or "⌥" on the Mac. The texts
+// that name the key (Btns_Contact_HT, Infos_Texte) use it.
+QString OptionKeyName();
+// The preferences file as the about text names it on this platform.
+QString PrefsFileShown();
+
+inline constexpr std::size_t CatalogueSize = 102;
+
 // Every text of the catalogue, by constant name, in catalogue order.
 struct Entry {
     const char* name;
     QString (*text)(const QString& lang);
 };
-const std::array<Entry, 100>& catalogue();
+const std::array<Entry, CatalogueSize>& catalogue();
 
 // The translation stored under fullName ("Localisation.Btn_Ok") for lang, or
 // frenchDefault when there is none.

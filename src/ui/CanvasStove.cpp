@@ -2,15 +2,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Kaminor {
 
@@ -19,6 +24,25 @@ namespace {
 // width; a backdrop drawn at a higher resolution gets a proportionally larger font.
 constexpr int DesignCanvasWidth = 362;
 constexpr int PlaceholderFontSize = 36;
+
+// The reference names a file of the photo folder, never a path.
+bool plainName(const QString& ref)
+{
+    return !ref.isEmpty() && !ref.contains(QLatin1Char('/')) && !ref.contains(QLatin1Char('\\'))
+           && ref != QLatin1String("..");
+}
+
+// Asks the system to bring the files into its cache, without waiting for the disk.
+void adviseWillNeed(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+        ::close(fd);
+    }
+}
 } // namespace
 
 QImage CreatePict(const QImage& backdrop, const QString& text)
@@ -79,12 +103,51 @@ QRect stoveDrawRect(QSize picture, QSize canvas)
 CanvasStove::CanvasStove(QWidget* parent)
     : QWidget(parent)
 {
+    m_readAheadPool.setMaxThreadCount(1);
+}
+
+void CanvasStove::setNextPhotos(std::function<QStringList()> references)
+{
+    m_nextPhotos = std::move(references);
+}
+
+void CanvasStove::readAhead()
+{
+    if (!m_nextPhotos)
+        return;
+    QStringList paths;
+    const QDir folder(m_folder);
+    for (const QString& ref : m_nextPhotos())
+        if (plainName(ref))
+            paths << folder.filePath(ref + QLatin1String(".jpg"));
+    // What was asked for a stove left behind and has not started yet is dropped.
+    m_readAheadPool.clear();
+    m_readAheadPool.start([paths] { adviseWillNeed(paths); });
 }
 
 void CanvasStove::setPlaceholders(const QImage& picNoStove, const QImage& picNoVisual)
 {
     m_picNoStove = picNoStove;
     m_picNoVisual = picNoVisual;
+    m_backdrop = nullptr;
+}
+
+void CanvasStove::setPlaceholderSource(std::function<const QImage&()> backdrop, const QString& noStoveText,
+                                       const QString& noVisualText)
+{
+    m_picNoStove = QImage();
+    m_picNoVisual = QImage();
+    m_backdrop = std::move(backdrop);
+    m_noStoveText = noStoveText;
+    m_noVisualText = noVisualText;
+}
+
+const QImage& CanvasStove::placeholder(Shown shown)
+{
+    QImage& pict = shown == Shown::NoStove ? m_picNoStove : m_picNoVisual;
+    if (pict.isNull() && m_backdrop)
+        pict = CreatePict(m_backdrop(), shown == Shown::NoStove ? m_noStoveText : m_noVisualText);
+    return pict;
 }
 
 void CanvasStove::setSources(std::function<bool()> initProg, std::function<QString()> reference)
@@ -109,11 +172,13 @@ void CanvasStove::paintEvent(QPaintEvent*)
         m_lastShown = Shown::NoStove;
     } else {
         m_lastShown = Shown::NoVisual;
-        // The reference names a file of the photo folder, never a path.
-        const bool plainName = !ref.isEmpty() && !ref.contains(QLatin1Char('/')) && !ref.contains(QLatin1Char('\\'))
-                               && ref != QLatin1String("..");
         const QString path = QDir(m_folder).filePath(ref + QLatin1String(".jpg"));
-        if (plainName && QFileInfo(path).isFile()) {
+        // Once this paint is done, the photos one click away are read ahead.
+        if (m_nextPhotos && ref != m_readAheadFor) {
+            m_readAheadFor = ref;
+            QTimer::singleShot(0, this, &CanvasStove::readAhead);
+        }
+        if (plainName(ref) && QFileInfo(path).isFile()) {
             // Read anew and decoded at every paint; nothing of it is kept.
             QImageReader reader(path);
             const QSize full = reader.size();
@@ -144,7 +209,7 @@ void CanvasStove::paintEvent(QPaintEvent*)
         }
     }
 
-    const QImage& pict = m_lastShown == Shown::NoStove ? m_picNoStove : m_picNoVisual;
+    const QImage& pict = placeholder(m_lastShown);
     const QRect r = stoveDrawRect(pict.size(), size());
     if (r.isValid()) {
         p.drawImage(QRectF(r), pict);

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <functional>
@@ -32,10 +34,20 @@ public:
     explicit CanvasStove(QWidget* parent = nullptr);
 
     void setPlaceholders(const QImage& picNoStove, const QImage& picNoVisual);
+    // Or the backdrop and the texts they are drawn from (CreatePict) the first time
+    // one is shown: a run may show neither, and the window comes up sooner.
+    void setPlaceholderSource(std::function<const QImage&()> backdrop, const QString& noStoveText,
+                              const QString& noVisualText);
     void setPhotoFolder(const QString& folder) { m_folder = folder; }
     QString photoFolder() const { return m_folder; }
     // What the paint reads each time: whether the start-up has completed, and the reference.
     void setSources(std::function<bool()> initProg, std::function<QString()> reference);
+
+    // The references the next paint may well ask for (one click away). After each
+    // paint, their files are handed to the system in the background so that it
+    // brings them into its file cache: a photo not seen yet is then read at its
+    // first paint without waiting for the disk. Nothing is decoded or kept here.
+    void setNextPhotos(std::function<QStringList()> references);
 
     // What the last paint drew, and where.
     enum class Shown { Nothing, Photo, NoStove, NoVisual };
@@ -46,13 +58,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QImage& placeholder(Shown shown);
+    void readAhead();
+
     QImage m_picNoStove;
     QImage m_picNoVisual;
+    std::function<const QImage&()> m_backdrop;
+    QString m_noStoveText;
+    QString m_noVisualText;
     QString m_folder;
     std::function<bool()> m_initProg;
     std::function<QString()> m_reference;
     Shown m_lastShown = Shown::Nothing;
     QRect m_lastRect;
+    std::function<QStringList()> m_nextPhotos;
+    QString m_readAheadFor;   // the reference whose neighbours were last asked for
+    QThreadPool m_readAheadPool; // one thread; waits for its work when the canvas goes
 };
 
 } // namespace Kaminor

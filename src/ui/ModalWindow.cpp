@@ -4,6 +4,7 @@
 #include "text/Feedback.h"
 #include "ui/DecPosCtrl.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 namespace Kaminor {
@@ -25,6 +26,30 @@ void ModalWindow::closeModal()
         return;
     m_closed = true;
     Fncts::DrapMenu = m_drapMenuTemp;
+}
+
+void ModalWindow::leave()
+{
+    allowClose();
+    reject();
+}
+
+bool leaveFrontModal()
+{
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        return true;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* window = qobject_cast<ModalWindow*>(modal)) {
+        window->leave();
+        return true;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject(); // a message box then reports no button
+        return true;
+    }
+    return false;
 }
 
 void ModalWindow::done(int result)

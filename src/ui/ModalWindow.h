@@ -18,6 +18,10 @@ public:
     // True from the opening until one of the window's own buttons closes it.
     bool DrapMovableModal() const { return m_drapMovableModal; }
 
+    // Leaves the window as its cancel would, or as the about window's OK: the
+    // way out when the system asks the program to end.
+    void leave();
+
 public slots:
     void done(int result) override;
 
@@ -39,5 +43,10 @@ private:
     bool m_opened = false;
     bool m_closed = false;
 };
+
+// When the system asks the program to end: closes the open menu or the front
+// modal window (a message box as if left without a button, a window of ours
+// through leave()). False when there was none.
+bool leaveFrontModal();
 
 } // namespace Kaminor

@@ -1,9 +1,11 @@
 #include "WinInfos.h"
 
 #include "KaminorConfig.h"
+#include "app/App.h"
 #include "app/Fncts.h"
 #include "app/UpdateCheck.h"
 #include "core/FnctsState.h"
+#include "prefs/PrefsFile.h"
 #include "text/FracTexte.h"
 #include "text/Localisation.h"
 #include "ui/Accessibility.h"
@@ -11,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -24,10 +27,11 @@ namespace Kaminor {
 
 namespace {
 
-// A control that draws one picture at its top-left corner.
+// A control that draws one picture at its top-left corner, the one drawn at
+// twice the size on a dense screen when there is one.
 class PictureArea : public QWidget {
 public:
-    PictureArea(std::function<QImage()> picture, QWidget* parent)
+    PictureArea(std::function<QImage(bool dense)> picture, QWidget* parent)
         : QWidget(parent), m_picture(std::move(picture))
     {
     }
@@ -36,11 +40,16 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), m_picture());
+        QImage picture;
+        if (painter.device()->devicePixelRatioF() > 1.0)
+            picture = m_picture(true);
+        if (picture.isNull())
+            picture = m_picture(false);
+        painter.drawImage(QPoint(0, 0), picture);
     }
 
 private:
-    std::function<QImage()> m_picture;
+    std::function<QImage(bool)> m_picture;
 };
 
 QString withLineBreaks(QString text)
@@ -84,14 +93,17 @@ QString mailAddressOf(const char* value)
 
 } // namespace
 
-QImage maskedPicture(const QImage& picture, const QImage& mask)
+QImage maskedPicture(const QImage& picture, const QImage& mask, int scale)
 {
-    QImage result(146, 22, QImage::Format_ARGB32);
+    QImage result(146 * scale, 22 * scale, QImage::Format_ARGB32);
     result.fill(Qt::transparent);
     {
+        QImage source = picture;
+        source.setDevicePixelRatio(1); // drawn pixel for pixel
         QPainter painter(&result);
-        painter.drawImage(QPoint(0, 0), picture);
+        painter.drawImage(QPoint(0, 0), source);
     }
+    result.setDevicePixelRatio(scale);
     const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
     for (int y = 0; y < result.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
@@ -105,6 +117,18 @@ QImage maskedPicture(const QImage& picture, const QImage& mask)
         }
     }
     return result;
+}
+
+QString aboutText(const QString& prefsFolder)
+{
+    QString text = Localisation::Infos_Texte();
+    if (prefsFolder.isEmpty())
+        return text;
+    QString file = QDir::cleanPath(prefsFilePath(prefsFolder));
+    const QString home = QDir::homePath();
+    if (file.startsWith(home + QLatin1Char('/')))
+        file = QLatin1Char('~') + file.mid(home.size());
+    return text.replace(Localisation::PrefsFileShown(), QDir::toNativeSeparators(file));
 }
 
 QUrl aboutMailAddress(const QString& address)
@@ -169,7 +193,8 @@ void WinInfos::CreateControls()
     m_texteInfo = new QTextEdit(this);
     place(m_texteInfo, "TexteInfo", 20, 205, 390, 162);
     sized(m_texteInfo, 11, false);
-    m_texteInfo->setPlainText(withLineBreaks(Localisation::Infos_Texte()));
+    const App* app = App::instance();
+    m_texteInfo->setPlainText(withLineBreaks(aboutText(app ? app->prefs.DossierPref : QString())));
     m_texteInfo->setReadOnly(true);
     m_texteInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Reached with the Tab key and scrolled with the arrows; Return still goes to the OK button.
@@ -194,10 +219,19 @@ void WinInfos::CreateControls()
     m_web2 = linkLabel(QString::fromUtf8(KaminorConfig::DevSite), Qt::AlignLeft, this);
     place(m_web2, "Web2", 20, 375, 190, 12);
 
-    m_icon = new PictureArea([] { return Fncts::IconApp_128(); }, this);
+    m_icon = new PictureArea([](bool dense) { return dense ? Fncts::IconApp_128_2x() : Fncts::IconApp_128(); },
+                             this);
     place(m_icon, "CanvIcon", 151, 14, 128, 128);
 
-    m_devLogo = new PictureArea([] { return maskedPicture(Fncts::CreditsLogo(), Fncts::CreditsLogoMask()); }, this);
+    m_devLogo = new PictureArea(
+        [](bool dense) {
+            if (!dense)
+                return maskedPicture(Fncts::CreditsLogo(), Fncts::CreditsLogoMask());
+            if (Fncts::CreditsLogo_2x().isNull() || Fncts::CreditsLogoMask_2x().isNull())
+                return QImage();
+            return maskedPicture(Fncts::CreditsLogo_2x(), Fncts::CreditsLogoMask_2x(), 2);
+        },
+        this);
     place(m_devLogo, "CanvDevLogo", 20, 439, 148, 22);
 
     for (QLabel* link : {m_web1, m_email1, m_email2, m_web2})

@@ -15,8 +15,13 @@ class QTextEdit;
 namespace Kaminor {
 
 // The credits logo shown through its mask: black in the mask shows the logo,
-// white lets the background through, greys in between.
-QImage maskedPicture(const QImage& picture, const QImage& mask);
+// white lets the background through, greys in between. Scale 2 takes the
+// pictures drawn at twice the size and gives a picture of that density.
+QImage maskedPicture(const QImage& picture, const QImage& mask, int scale = 1);
+
+// The about text, naming the preferences file where this run keeps it
+// (prefsFolder; the platform's usual place when empty).
+QString aboutText(const QString& prefsFolder);
 
 // The mailto: address of an e-mail link: the address and the subject
 // "A propos de Kaminor <version> <build>", both percent-encoded.

@@ -6,6 +6,7 @@
 #include "app/UpdateCheck.h"
 #include "core/FnctsState.h"
 #include "core/Prices.h"
+#include "core/Rules.h"
 #include "prefs/PrefsFile.h"
 #include "text/Feedback.h"
 #include "text/Localisation.h"
@@ -27,6 +28,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -126,6 +128,21 @@ QRect WinMain::bounds() const
 void WinMain::setBounds(const QRect& b)
 {
     setGeometry(QRect(b.left(), b.top(), b.width(), b.height() + menuBarHeight()));
+}
+
+bool WinMain::windowPositionKnown()
+{
+    // A Wayland client is never told where its windows are: Qt reports (0, 0).
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
+}
+
+QRect WinMain::savedBounds() const
+{
+    const QRect now = bounds();
+    if (windowPositionKnown() || !m_placedAt)
+        return now;
+    // The place that was read (or the default) goes back with the current size.
+    return QRect(*m_placedAt, now.size());
 }
 
 // --- Layout ------------------------------------------------------------------
@@ -302,6 +319,8 @@ void WinMain::buildControls()
 
     connect(PushButtInfoCde, &QPushButton::clicked, this, &WinMain::PushButtInfoCde_Action);
     connect(PushButtSendMail, &QPushButton::clicked, this, &WinMain::PushButtSendMail_Action);
+    addCopyMenu(PushButtInfoCde, &WinMain::PushButtInfoCde_CopyText);
+    addCopyMenu(PushButtSendMail, &WinMain::PushButtSendMail_CopyText);
     connect(PushButtOuvComp, &QPushButton::clicked, this, &WinMain::PushButtOuvComp_Action);
 
     // Only a user's click runs a group's handler; selecting from the program does not.
@@ -314,6 +333,21 @@ void WinMain::buildControls()
     }
 
     CanvasStove_->setSources([this] { return m_app.prefs.initProg; }, [this] { return TextFieldRef->text(); });
+    CanvasStove_->setNextPhotos([this] { return referencesOneClickAway(m_config->remembered()); });
+}
+
+void WinMain::addCopyMenu(QPushButton* button, void (WinMain::*copy)())
+{
+    // The copy that the Option-click makes, for desktops that keep Alt-click
+    // for moving windows: right-click or the Menu key on the button.
+    auto* menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("MenuCopyText"));
+    QAction* item = menu->addAction(Localisation::Menu_CopyText());
+    item->setObjectName(QStringLiteral("CopyText"));
+    connect(item, &QAction::triggered, this, copy);
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(button, &QWidget::customContextMenuRequested, menu,
+            [button, menu](const QPoint& at) { menu->popup(button->mapToGlobal(at)); });
 }
 
 void WinMain::setUpAccessibility()
@@ -467,10 +501,10 @@ bool WinMain::Event_Open()
     setPalette(pal);
     setAutoFillBackground(true);
 
-    const QImage noStove = Fncts::NoStove();
-    PicNoStove = CreatePict(noStove, Localisation::Txt_CombiImposs());
-    PicNoVisual = CreatePict(noStove, Localisation::Txt_VisuelIndispo());
-    CanvasStove_->setPlaceholders(PicNoStove, PicNoVisual);
+    // The placeholders, with the texts of this moment, are drawn the first time
+    // one is shown, not before the window is.
+    CanvasStove_->setPlaceholderSource(&Fncts::NoStove, Localisation::Txt_CombiImposs(),
+                                       Localisation::Txt_VisuelIndispo());
 
     // The photo folder and the comparator page inside "Contents".
     DossStoves = m_folders.contents;
@@ -508,14 +542,21 @@ bool WinMain::Event_Open()
         return false;
     }
 
-    QRect b = bounds();
+    // Left null when the file cannot be read: the window keeps its size and the
+    // window manager places it.
+    QRect b;
     Selection selection = m_config->remembered();
     const QSize screenSize = m_screenSize.isValid() ? m_screenSize
                              : QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size()
                                                                 : QSize(DesignWidth, DesignHeight);
     const bool firstRun = PrefsCharger(prefs, prefs.DossierPref, b, selection, screenSize);
-    setBounds(b);
+    if (!b.isNull()) {
+        setBounds(b);
+        m_placedAt = b.topLeft();
+    }
     m_config->setRemembered(selection);
+    // The stored help-tag setting holds from the start.
+    AffMasqHelpTag(QString(), QString());
 
     m_config->InitIDEvalues();
     prefs.DrapAffPrices = pricePasswordOk(prefs.PasswPrix);
@@ -554,7 +595,7 @@ void WinMain::Event_Close()
         return;
     prefs.DrapOkQuit = true;
     if (prefs.initProg)
-        PrefsSauver(prefs, prefs.DossierPref, bounds(), m_config->remembered());
+        PrefsSauver(prefs, prefs.DossierPref, savedBounds(), m_config->remembered());
     QCoreApplication::quit();
 }
 
@@ -616,12 +657,17 @@ ContactInputs WinMain::contactInputs()
     return in;
 }
 
+void WinMain::copyContact(const ContactText& text, bool withRecipient)
+{
+    PlayCopyBip();
+    Fncts::PressPapTxt(ContactClipboardText(text, withRecipient));
+}
+
 void WinMain::sendContact(const ContactText& text, bool withRecipient)
 {
     // The Option key is read once the text is ready.
     if (OptionKeyDown()) {
-        PlayCopyBip();
-        Fncts::PressPapTxt(ContactClipboardText(text, withRecipient));
+        copyContact(text, withRecipient);
         return;
     }
     const Fncts::MailTo mail = Fncts::BuildMailTo(text.recipient, text.subject, text.body, m_app.prefs.EncodWin);
@@ -636,6 +682,16 @@ void WinMain::PushButtInfoCde_Action()
 void WinMain::PushButtSendMail_Action()
 {
     sendContact(SendMailText(contactInputs()), false);
+}
+
+void WinMain::PushButtInfoCde_CopyText()
+{
+    copyContact(InfoCdeText(contactInputs()), true);
+}
+
+void WinMain::PushButtSendMail_CopyText()
+{
+    copyContact(SendMailText(contactInputs()), false);
 }
 
 void WinMain::PushButtOuvComp_Action()

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -69,6 +70,11 @@ public:
     // Left, top, width and height of the window's content.
     QRect bounds() const;
     void setBounds(const QRect& bounds);
+    // The bounds the close stores. Where the platform does not tell where the
+    // window is, the place given at the start-up goes with the current size.
+    QRect savedBounds() const;
+    // False where windows are not told their place on the screen (Wayland).
+    static bool windowPositionKnown();
 
     // Empties every help tag of the window, or puts the texts it was built with
     // back, following the help-tag preference. The first call remembers those
@@ -81,6 +87,10 @@ public:
     // the Option key down, the message goes to the clipboard.
     void PushButtInfoCde_Action();
     void PushButtSendMail_Action();
+    // "Copier le texte" of the two buttons' context menus ("MenuCopyText", item
+    // "CopyText"): what the Option-click copies.
+    void PushButtInfoCde_CopyText();
+    void PushButtSendMail_CopyText();
     // Opens the energy comparator page in the browser.
     void PushButtOuvComp_Action();
     void ModePartPro() override;
@@ -96,8 +106,6 @@ public:
 
     QString DossStoves;
     QString FichComp;
-    QImage PicNoStove;
-    QImage PicNoVisual;
 
     // What the window shows.
     void selectButton(Group group, int index) override;
@@ -150,10 +158,14 @@ private:
     int menuBarHeight() const;
     ContactInputs contactInputs();
     void sendContact(const ContactText& text, bool withRecipient);
+    void copyContact(const ContactText& text, bool withRecipient);
+    void addCopyMenu(QPushButton* button, void (WinMain::*copy)());
 
     App& m_app;
     Folders m_folders;
     QSize m_screenSize;
+    // Where the start-up placed the window; none after a failed read.
+    std::optional<QPoint> m_placedAt;
     QWidget* m_content = nullptr;
     std::vector<Placed> m_placed;
     std::array<QButtonGroup*, GroupCount> m_groups{};

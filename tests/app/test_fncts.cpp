@@ -1,15 +1,15 @@
 #include "app/Fncts.h"
+#include "app/Plugins.h"
+#include "app/SoundOutput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QAudioDevice>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QMediaDevices>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
-#include <QSoundEffect>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +50,7 @@ private slots:
         setDialogResponder({});
         setFeedbackSink(nullptr);
         setResourcesFolder(QString());
+        Kaminor::Plugins::setFolder(QString());
     }
 
     void dialogBox_data();
@@ -57,6 +58,8 @@ private slots:
     void dialogBoxKeepsDrapMenu_data();
     void dialogBoxKeepsDrapMenu();
     void dialogBoxEmptyAction();
+    void dialogBoxLeftWithoutButton_data();
+    void dialogBoxLeftWithoutButton();
     void plainMessageBox();
 
     void existeAlias_data();
@@ -68,6 +71,8 @@ private slots:
     void generatedResources();
     void resourcesLoadOnce();
     void missingResources();
+    void silentWithoutSoundOutput_data();
+    void silentWithoutSoundOutput();
     void playOverlaps();
 
 private:
@@ -145,6 +150,33 @@ void TestFncts::dialogBox()
     for (const QString& c : {cancel, alternate})
         QCOMPARE(captions.contains(c), !c.isEmpty());
     QVERIFY(m_sink.messages.isEmpty());
+}
+
+void TestFncts::dialogBoxLeftWithoutButton_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("title bar's close button") << false;
+    QTest::newRow("Escape") << true;
+}
+
+// Leaving the box by the window or by Escape presses none of its buttons, not
+// even the cancel button, whose action may open something.
+void TestFncts::dialogBoxLeftWithoutButton()
+{
+    QFETCH(bool, escape);
+    bool stillUp = true;
+    setDialogResponder([&](QMessageBox& box) {
+        if (escape) {
+            QWidget* focused = box.focusWidget();
+            QTest::keyClick(focused ? focused : &box, Qt::Key_Escape);
+        } else {
+            box.close();
+        }
+        stillUp = box.isVisible();
+        return 0;
+    });
+    QCOMPARE(MyDialogBox("m", "", "Ok", "Historique", "Autre", 0), qint16(DialogNone));
+    QVERIFY(!stillUp);
 }
 
 void TestFncts::dialogBoxKeepsDrapMenu_data()
@@ -279,6 +311,9 @@ void TestFncts::generatedResources_data()
     QTest::newRow("backdrop") << "NoStove.png" << QSize(362, 616);
     QTest::newRow("logo") << "CreditsLogo.png" << QSize(146, 22);
     QTest::newRow("logo mask") << "CreditsLogoMask.png" << QSize(146, 22);
+    QTest::newRow("icon, dense screens") << "IconApp_128@2x.png" << QSize(256, 256);
+    QTest::newRow("logo, dense screens") << "CreditsLogo@2x.png" << QSize(292, 44);
+    QTest::newRow("logo mask, dense screens") << "CreditsLogoMask@2x.png" << QSize(292, 44);
     QTest::newRow("click") << "Bop.wav" << QSize();
     QTest::newRow("swoosh") << "Zoum.wav" << QSize();
     QTest::newRow("beep") << "Bip.wav" << QSize();
@@ -318,10 +353,10 @@ void TestFncts::resourcesLoadOnce()
     setResourcesFolder(dir.path());
 
     const QImage* icon = &IconApp_128();
-    QSoundEffect* bop = Bop();
+    Kaminor::SoundClip* bop = Bop();
     QVERIFY(!icon->isNull());
-    QCOMPARE(bop->source(), QUrl::fromLocalFile(dir.filePath("Bop.wav")));
-    QTRY_COMPARE(bop->status(), QSoundEffect::Ready);
+    QCOMPARE(bop->file(), dir.filePath("Bop.wav"));
+    QTRY_COMPARE(bop->state(), Kaminor::SoundClip::State::Ready);
 
     // Gone from the disk: the kept objects are still given.
     QVERIFY(QFile::remove(dir.filePath("IconApp_128.png")));
@@ -346,7 +381,7 @@ void TestFncts::missingResources()
     QCOMPARE(CreditsLogo().size(), kCreditsLogoSize);
     QCOMPARE(CreditsLogoMask().size(), kCreditsLogoSize);
     QCOMPARE(NoStove().pixelColor(10, 10).alpha(), 0);
-    for (QSoundEffect* sound : {Zoum(), Bop(), Bip()}) {
+    for (Kaminor::SoundClip* sound : {Zoum(), Bop(), Bip()}) {
         QVERIFY(sound);
         QCOMPARE(PlayT(sound), nullptr);
         QVERIFY(!sound->isPlaying());
@@ -355,16 +390,57 @@ void TestFncts::missingResources()
     QVERIFY(m_sink.messages.isEmpty());
 }
 
+void TestFncts::silentWithoutSoundOutput_data()
+{
+    QTest::addColumn<QByteArray>("library");
+    QTest::newRow("no library") << QByteArray();
+    QTest::newRow("unreadable library") << QByteArray("not a library");
+}
+
+// The sound output is a library of its own: without it every sound is there and
+// plays nothing, and nothing is reported.
+void TestFncts::silentWithoutSoundOutput()
+{
+    QFETCH(QByteArray, library);
+    QTemporaryDir libraries;
+    QVERIFY(libraries.isValid());
+    if (!library.isEmpty()) {
+        QFile file(libraries.filePath("libkaminor_sound.so"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(library);
+    }
+    Kaminor::Plugins::setFolder(libraries.path());
+    setResourcesFolder(resourcesMade());
+    QCOMPARE(Kaminor::Plugins::soundOutput(), nullptr);
+    for (Kaminor::SoundClip* sound : {Zoum(), Bop(), Bip()}) {
+        QVERIFY(sound);
+        QCOMPARE(sound->state(), Kaminor::SoundClip::State::Empty);
+        QCOMPARE(PlayT(sound), nullptr);
+        QCOMPARE(PlayT(sound), nullptr);
+        QVERIFY(!sound->isPlaying());
+    }
+    QVERIFY(m_sink.messages.isEmpty());
+    QCOMPARE(m_sink.beeps, 0);
+
+    // Back in its folder, the library gives sounds that play their files again.
+    Kaminor::Plugins::setFolder(QString());
+    setResourcesFolder(resourcesMade());
+    QVERIFY(Kaminor::Plugins::soundOutput());
+    QCOMPARE(Bop()->file(), resourcesMade() + QStringLiteral("/Bop.wav"));
+}
+
 void TestFncts::playOverlaps()
 {
     setResourcesFolder(resourcesMade());
-    QSoundEffect* zoum = Zoum();
-    QTRY_VERIFY(zoum->status() == QSoundEffect::Ready || zoum->status() == QSoundEffect::Error);
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    Kaminor::SoundClip* zoum = Zoum();
+    using State = Kaminor::SoundClip::State;
+    QTRY_VERIFY(zoum->state() == State::Ready || zoum->state() == State::Failed);
+    const QObjectList childrenBefore = zoum->children();
+    if (!Kaminor::Plugins::soundOutput()->hasOutput()) {
         // Nothing plays, and nothing is left behind however often it is asked.
         for (int i = 0; i < 20; ++i)
             PlayT(zoum);
-        QVERIFY(zoum->findChildren<QSoundEffect*>().isEmpty());
+        QCOMPARE(zoum->children(), childrenBefore);
         QCOMPARE(PlayT(zoum), nullptr);
         return;
     }
@@ -373,15 +449,17 @@ void TestFncts::playOverlaps()
     if (!zoum->isPlaying())
         QSKIP("No audio output here: a sound never starts playing");
 
-    QSoundEffect* copy = PlayT(zoum);
+    Kaminor::SoundClip* copy = PlayT(zoum);
     QVERIFY(copy);
     QVERIFY(copy != zoum);
     QCOMPARE(copy->parent(), zoum);
-    QCOMPARE(copy->source(), zoum->source());
+    QCOMPARE(copy->file(), zoum->file());
     QVERIFY(zoum->isPlaying()); // the first play goes on
     QTRY_VERIFY(copy->isPlaying());
     // Once done, the copy goes.
-    QTRY_VERIFY_WITH_TIMEOUT(zoum->findChildren<QSoundEffect*>().isEmpty(), 5000);
+    const QPointer<QObject> copyGuard(copy);
+    QTRY_VERIFY_WITH_TIMEOUT(copyGuard.isNull(), 5000);
+    QCOMPARE(zoum->children(), childrenBefore);
 }
 
 QTEST_MAIN(TestFncts)

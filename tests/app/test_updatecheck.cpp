@@ -1,5 +1,6 @@
 #include "UrlCatcher.h"
 #include "app/Fncts.h"
+#include "app/Plugins.h"
 #include "app/UpdateCheck.h"
 #include "core/FnctsState.h"
 #include "text/Feedback.h"
@@ -7,9 +8,11 @@
 #include <QDesktopServices>
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <ctime>
@@ -127,7 +130,11 @@ private slots:
         Fncts::TexteVerMaJ.clear();
     }
 
-    void cleanup() { Fncts::setFeedbackSink(nullptr); }
+    void cleanup()
+    {
+        Fncts::setFeedbackSink(nullptr);
+        Kaminor::Plugins::setFolder(QString());
+    }
 
     void evaluation_data()
     {
@@ -401,6 +408,9 @@ private slots:
         QTest::newRow("refused") << QByteArray("refused") << QStringLiteral("Server Error 1");
         QTest::newRow("stall") << QByteArray("stall") << QStringLiteral("Server Error 4");
         QTest::newRow("trickle") << QByteArray("trickle") << QStringLiteral("Server Error 4");
+        // The HTTP client is a library loaded at the first check.
+        QTest::newRow("no client library") << QByteArray("no client") << QStringLiteral("Server Error 99");
+        QTest::newRow("broken client library") << QByteArray("broken client") << QStringLiteral("Server Error 99");
     }
     void failures()
     {
@@ -417,6 +427,16 @@ private slots:
             QUrl url = server.url();
             if (response == "refused")
                 server.close(); // the port is free again: the connection is refused
+            QTemporaryDir libraries;
+            QVERIFY(libraries.isValid());
+            if (response.endsWith("client")) {
+                if (response == "broken client") {
+                    QFile broken(libraries.filePath(QStringLiteral("libkaminor_http.so")));
+                    QVERIFY(broken.open(QIODevice::WriteOnly));
+                    broken.write("not a library");
+                }
+                Kaminor::Plugins::setFolder(libraries.path());
+            }
             UpdateCheck check;
             check.setTimeoutMs(300);
             QElapsedTimer clock;

@@ -160,6 +160,32 @@ private slots:
         }
         QVERIFY(evaluate(firstRunSelection(), firstRunSelection()).accepted);
     }
+
+    // From every stove: each reference one click away is a stove of its own, and
+    // every stove can be reached in one click from some other.
+    void referencesOneClickAwayFromEveryStove()
+    {
+        QSet<QString> all, reached;
+        const QList<Stove> stoves = buildableStoves();
+        for (const Stove& stove : stoves)
+            all.insert(stove.reference);
+        for (const Stove& stove : stoves) {
+            const QStringList next = referencesOneClickAway(stove.selection);
+            QVERIFY2(!next.isEmpty(), qPrintable(stove.reference));
+            QVERIFY2(!next.contains(stove.reference), qPrintable(stove.reference));
+            QCOMPARE(QSet<QString>(next.begin(), next.end()).size(), next.size());
+            for (const QString& ref : next) {
+                QVERIFY2(all.contains(ref), qPrintable(stove.reference + QStringLiteral(" -> ") + ref));
+                reached.insert(ref);
+            }
+        }
+        QCOMPARE(reached, all);
+        // The first-run stove: a colour click, and a model change that takes the
+        // log-store door along.
+        const QStringList fromFirst = referencesOneClickAway(firstRunSelection());
+        QVERIFY(fromFirst.contains(QStringLiteral("KD-PA-N-AGT")));
+        QVERIFY(fromFirst.contains(QStringLiteral("OV-PA-G-AGT")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRules)

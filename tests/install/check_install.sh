@@ -3,7 +3,8 @@
 #   check_install.sh prefix <build folder>   cmake --install into a temporary prefix
 #   check_install.sh deb <build folder>      cpack -G DEB, unpacked with dpkg-deb -x
 # then the layout, the desktop entry, the metainfo and the icons, and a run of the
-# installed program through its start-up and a quit that writes the preferences.
+# installed program through its start-up and a quit that writes the preferences;
+# then the same run once more without the libraries it loads when needed.
 set -euo pipefail
 
 mode=${1:?mode: prefix or deb}
@@ -43,7 +44,7 @@ deb)
     # The Qt libraries come from the computed dependencies, not from a hand-written list.
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6multimedia6; do
+    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6multimedia6 qt6-translations-l10n; do
         grep -Eq "(^|[ ,])$lib([ (,]|$)" <<<"$depends" || fail "the package does not depend on $lib"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = kaminor ] || fail "package name is not kaminor"
@@ -57,13 +58,26 @@ esac
 share=$prefix/share
 contents=$share/kaminor
 [ -x "$prefix/bin/kaminor" ] || fail "missing program bin/kaminor"
-for f in Bop.wav Zoum.wav Bip.wav IconApp_128.png NoStove.png CreditsLogo.png CreditsLogoMask.png; do
+for f in Bop.wav Zoum.wav Bip.wav IconApp_128.png NoStove.png CreditsLogo.png CreditsLogoMask.png \
+         IconApp_128@2x.png CreditsLogo@2x.png CreditsLogoMask@2x.png; do
     need_file "$contents/Resources/$f"
 done
 need_file "$contents/Comparateur/index.html"
 compgen -G "$contents/StovesDoss/*.jpg" >/dev/null || fail "no photo in share/kaminor/StovesDoss"
 compgen -G "$contents/StovesDossTest/*.jpg" >/dev/null || fail "no photo in share/kaminor/StovesDossTest"
 compgen -G "$contents/translations/kaminor_*.qm" >/dev/null || fail "no compiled translation in share/kaminor/translations"
+# Sound and network come in libraries loaded when needed, not with the program.
+plugins=$prefix/lib/kaminor
+for f in libkaminor_sound.so libkaminor_http.so; do
+    need_file "$plugins/$f"
+done
+if [ -x "$prefix/bin/kaminor" ]; then
+    needed=$(readelf -d "$prefix/bin/kaminor" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    grep -Eq '^libQt6Widgets' <<<"$needed" || fail "readelf finds no library needed by bin/kaminor"
+    if grep -Eq '^libQt6(Multimedia|Network)' <<<"$needed"; then
+        fail "bin/kaminor links $(grep -E '^libQt6(Multimedia|Network)' <<<"$needed" | tr '\n' ' ')"
+    fi
+fi
 
 desktop=$share/applications/$app_id.desktop
 metainfo=$share/metainfo/$app_id.metainfo.xml
@@ -92,12 +106,17 @@ fi
 home=$work/home
 prefs_dir=$home/config/Kaminor
 prefs_file="$prefs_dir/Kaminor Prefs.txt"
-mkdir -p "$prefs_dir"
-cat >"$prefs_file" <<'PREFS'
+
+# run_once <what>: starts the installed program, asks it to quit with SIGTERM after
+# 3 s and checks the preferences file it wrote.
+run_once() {
+    local what=$1
+    mkdir -p "$prefs_dir"
+    cat >"$prefs_file" <<'PREFS'
 Date Launch :@: 2000-01-01 00:00:00
 Auto Check Update :@: False
 Afficher HelpTag :@: True
-Effets sonores :@: False
+Effets sonores :@: True
 Encodage Windows :@: False
 Password Prices :@: 
 Coeff Prix :@: 
@@ -115,33 +134,43 @@ MindCredImp :@: 0
 MindTVA :@: 2
 PREFS
 
-env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$work" \
-    QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 \
-    "$prefix/bin/kaminor" >"$work/run.log" 2>&1 &
-pid=$!
-sleep 3
-kill -0 "$pid" 2>/dev/null || { cat "$work/run.log"; pid=""; die "the installed program ended during its start-up"; }
-kill -TERM "$pid"
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then
-    cat "$work/run.log"
-    die "the installed program did not quit within 20 s of SIGTERM"
-fi
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || { cat "$work/run.log"; fail "the installed program quit with status $status"; }
+    env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$work" \
+        QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 \
+        "$prefix/bin/kaminor" >"$work/run.log" 2>&1 &
+    pid=$!
+    sleep 3
+    kill -0 "$pid" 2>/dev/null || { cat "$work/run.log"; pid=""; die "the installed program ($what) ended during its start-up"; }
+    kill -TERM "$pid"
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        cat "$work/run.log"
+        die "the installed program ($what) did not quit within 20 s of SIGTERM"
+    fi
+    local status=0
+    wait "$pid" || status=$?
+    pid=""
+    [ "$status" -eq 0 ] || { cat "$work/run.log"; fail "the installed program ($what) quit with status $status"; }
 
-lines=$(wc -l <"$prefs_file")
-[ "$lines" -eq 19 ] || fail "the preferences file has $lines lines, not 19"
-[ "$(grep -c ' :@: ' "$prefs_file")" -eq 19 ] || fail "not every preferences line is a key and a value"
-if grep -q '^Date Launch :@: 2000-01-01' "$prefs_file"; then
-    fail "the preferences file was not written at the quit"
+    local lines
+    lines=$(wc -l <"$prefs_file")
+    [ "$lines" -eq 19 ] || fail "$what: the preferences file has $lines lines, not 19"
+    [ "$(grep -c ' :@: ' "$prefs_file")" -eq 19 ] || fail "$what: not every preferences line is a key and a value"
+    if grep -q '^Date Launch :@: 2000-01-01' "$prefs_file"; then
+        fail "$what: the preferences file was not written at the quit"
+    fi
+    grep -q '^MindBody :@: 1$' "$prefs_file" || fail "$what: the remembered selection did not survive the run"
+}
+
+run_once "with its libraries"
+# Without them it still starts, silently, and quits the usual way.
+if [ -d "$plugins" ]; then
+    mv "$plugins" "$work/plugins-aside"
+    run_once "without its libraries"
+    mv "$work/plugins-aside" "$plugins"
 fi
-grep -q '^MindBody :@: 1$' "$prefs_file" || fail "the remembered selection did not survive the run"
 
 if [ "$failures" -gt 0 ]; then
     echo "--- preferences file"; cat "$prefs_file"

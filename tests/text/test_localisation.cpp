@@ -25,7 +25,7 @@ private:
 const QString kInfosTexte[20] = {
     QStringLiteral(
         u"Ce programme permet de configurer votre poêle à bûches. Cliquez les boutons de contact afin "
-        u"d'ouvrir votre logiciel de messagerie avec un email pré-rempli (Maintenir pressée la touche ⌥ "
+        u"d'ouvrir votre logiciel de messagerie avec un email pré-rempli (Maintenir pressée la touche Alt "
         u"tout en cliquant le bouton pour copier le texte dans le presse-papiers)."),
     QStringLiteral(" "),
     QStringLiteral(
@@ -43,7 +43,7 @@ const QString kInfosTexte[20] = {
     QStringLiteral("Si vous remarquez des dysfonctionnements, merci de nous le faire savoir. "),
     QStringLiteral(u"N'hésitez pas non plus à proposer vos idées de programmes."),
     QStringLiteral(" "),
-    QStringLiteral(u"Ce programme crée un fichier nommé “Kaminor.txt” dans le dossier Préférences."),
+    QStringLiteral(u"Ce programme enregistre ses réglages dans le fichier “~/.config/Kaminor/Kaminor Prefs.txt”."),
     QStringLiteral(
         u"Les auteurs déclinent toutes responsabilités quant à l'utilisation de ce logiciel. Ils ne "
         u"sauraient être tenus responsables d'une quelconque perte de données suite à l'utilisation de "
@@ -76,7 +76,9 @@ private slots:
         QTest::newRow("LbCurrency") << &Localisation::LbCurrency << QStringLiteral(u"€");
         QTest::newRow("Txt_Attente") << &Localisation::Txt_Attente << QStringLiteral(u"\u2026");
         QTest::newRow("Btns_Contact_HT")
-            << &Localisation::Btns_Contact_HT << QStringLiteral(u"⌥ clic pour copier dans le presse-papiers");
+            << &Localisation::Btns_Contact_HT << QStringLiteral(u"Alt clic pour copier dans le presse-papiers");
+        QTest::newRow("Menu_FichierQuitter") << &Localisation::Menu_FichierQuitter << QStringLiteral("Quitter");
+        QTest::newRow("Menu_CopyText") << &Localisation::Menu_CopyText << QStringLiteral("Copier le texte");
         QTest::newRow("Btn_OuvComp_HT")
             << &Localisation::Btn_OuvComp_HT
             << QStringLiteral(u"Ouvre “Comparateur d'énergie” dans votre navigateur");
@@ -147,13 +149,23 @@ private slots:
             const QString french = entry.text(QString());
             const QString translated = entry.text(QStringLiteral("en"));
             QVERIFY2(!french.isEmpty(), entry.name);
-            QCOMPARE(english.translate(nullptr, ("Localisation." + name).toLatin1().constData()), translated);
+            // The Option key shows under the platform's name.
+            QCOMPARE(english.translate(nullptr, ("Localisation." + name).toLatin1().constData())
+                         .replace(QStringLiteral(u"⌥"), Localisation::OptionKeyName()),
+                     translated);
             QCOMPARE(translated == french, same.contains(name));
             // Templates keep their markers in translation.
             QCOMPARE(translated.count(QStringLiteral(u"¿%")), french.count(QStringLiteral(u"¿%")));
             QCOMPARE(translated.count(QLatin1Char('\r')), french.count(QLatin1Char('\r')));
         }
-        QCOMPARE(names.size(), 100);
+        QCOMPARE(names.size(), qsizetype(Localisation::CatalogueSize));
+    }
+
+    // A PC keyboard has no Option key: no text shows its sign, in either language.
+    void noOptionSignOffTheMac() {
+        for (const auto& entry : Localisation::catalogue())
+            for (const QString& lang : {QString(), QStringLiteral("en")})
+                QVERIFY2(!entry.text(lang).contains(QStringLiteral(u"⌥")), entry.name);
     }
 
     void englishUnderEnglishCodesAndLocale_data() {
@@ -173,6 +185,9 @@ private slots:
         QCOMPARE(Localisation::Btn_Ok(lang), QStringLiteral("OK"));
         QCOMPARE(Localisation::Btns_Contact_HT(lang), QStringLiteral("Alt-click to copy to the clipboard"));
         QCOMPARE(Localisation::Txt_Sep2dot(lang), QStringLiteral(": "));
+        QCOMPARE(Localisation::Menu_FichierQuitter(lang), QStringLiteral("Quit"));
+        QCOMPARE(Localisation::Menu_CopyText(lang), QStringLiteral("Copy the text"));
+        QVERIFY(Localisation::Infos_Texte(lang).contains(QStringLiteral(u"hold down the Alt key")));
         QCOMPARE(Localisation::Txt_CombiImposs(lang), QStringLiteral("  Impossible\rcombination"));
         QCOMPARE(Fncts::FracTexte(Localisation::RdBtnTVA(lang), 1), QStringLiteral("VAT "));
         // An explicit French code still wins over the English default locale.

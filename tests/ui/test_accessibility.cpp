@@ -229,6 +229,10 @@ private slots:
         QCOMPARE(int(a->role()), role);
         QCOMPARE(a->text(QAccessible::Name), name);
         QCOMPARE(a->text(QAccessible::Description), description);
+#ifndef Q_OS_MACOS
+        // The Option key is Alt here, in the contact buttons' description too.
+        QVERIFY(!description.contains(QChar(0x2325)));
+#endif
     }
 
     // The picture follows every accepted selection; a refusal renames it,
@@ -361,16 +365,20 @@ private slots:
         const auto watch = std::make_unique<ContextMenuWatch>(asked);
         send->installEventFilter(watch.get());
         QVERIFY(tabTo(w.get(), QStringLiteral("PushButtSendMail")));
-        // A menu the button opens is closed as soon as it shows.
+        // The button's copy menu shows; it is closed as soon as it does.
+        QString shown;
         QTimer hand;
         hand.setInterval(20);
-        connect(&hand, &QTimer::timeout, this, [] {
-            if (QWidget* popup = QApplication::activePopupWidget())
+        connect(&hand, &QTimer::timeout, this, [&shown] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                shown = popup->objectName();
                 popup->close();
+            }
         });
         hand.start();
         QTest::keyClick(w->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
         QTRY_COMPARE(asked, 1);
+        QTRY_COMPARE(shown, QStringLiteral("MenuCopyText"));
         send->removeEventFilter(watch.get());
     }
 

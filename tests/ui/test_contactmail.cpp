@@ -14,7 +14,9 @@
 
 #include "KaminorConfig.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QTest>
@@ -264,16 +267,21 @@ private slots:
         }
     }
 
-    // An Option-click copies the text, beeps with sound effects off, opens nothing.
+    // An Option-click, or "Copier le texte" of the button's context menu, copies
+    // the text, beeps with sound effects off, opens nothing.
     void optionClickCopies_data()
     {
         QTest::addColumn<bool>("info");
-        QTest::newRow("information button") << true;
-        QTest::newRow("send-mail button") << false;
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("information button") << true << false;
+        QTest::newRow("send-mail button") << false << false;
+        QTest::newRow("information button's menu") << true << true;
+        QTest::newRow("send-mail button's menu") << false << true;
     }
     void optionClickCopies()
     {
         QFETCH(bool, info);
+        QFETCH(bool, byMenu);
         WindowFixture s(NoComparator);
         Prefs stored;
         stored.Sfx = false;
@@ -287,9 +295,22 @@ private slots:
 
         QGuiApplication::clipboard()->clear();
         QPushButton* button = info ? w->PushButtInfoCde : w->PushButtSendMail;
-        QTest::mouseClick(button, Qt::LeftButton, Qt::AltModifier);
-        if (catcher.urls.size() == 1)
-            QSKIP("The platform does not report the Alt key of a simulated click");
+        if (byMenu) {
+            QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(button, &request);
+            auto* menu = button->findChild<QMenu*>(QStringLiteral("MenuCopyText"));
+            QVERIFY(menu);
+            QTRY_VERIFY(menu->isVisible());
+            QCOMPARE(menu->actions().size(), 1);
+            QAction* copy = menu->actions().constFirst();
+            QCOMPARE(copy->text(), QStringLiteral("Copier le texte"));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+            QVERIFY(!menu->isVisible());
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton, Qt::AltModifier);
+            if (catcher.urls.size() == 1)
+                QSKIP("The platform does not report the Alt key of a simulated click");
+        }
 
         QVERIFY(catcher.urls.isEmpty());
         QCOMPARE(bips, 1);

@@ -1,5 +1,5 @@
-// The main window's help tags: shown after every start, then hidden and
-// restored by the help-tag preference.
+// The main window's help tags: shown or hidden from the start as the stored
+// preference says, then hidden and restored when it changes.
 #include "WindowFixture.h"
 #include "app/App.h"
 #include "app/Fncts.h"
@@ -64,8 +64,8 @@ private slots:
         QTest::addColumn<QString>("changes");
         QTest::addColumn<QString>("shown");
         QTest::newRow("on at start, off, on, off") << true << "010" << "SHSH";
-        // The start leaves the tags alone; the first call remembers them as they are.
-        QTest::newRow("off at start, on, off, on") << false << "101" << "SSHS";
+        // The stored setting holds from the start; the texts come back when it is switched on.
+        QTest::newRow("off at start, on, off, on") << false << "101" << "HSHS";
     }
     void states()
     {
@@ -87,8 +87,12 @@ private slots:
         w.setScreenSize(QSize(1920, 1200));
         QVERIFY(w.Event_Open());
         QCOMPARE(prefs.AffHelpTag, atStart);
-        // Every control of the window takes part, group members included.
-        QCOMPARE(w.helpTagControls().size(), w.content()->findChildren<QWidget*>().size());
+        // Every control of the window takes part, group members included; the
+        // contact buttons' menus are windows of their own.
+        qsizetype controls = 0;
+        for (const QWidget* c : w.content()->findChildren<QWidget*>())
+            controls += !c->isWindow();
+        QCOMPARE(w.helpTagControls().size(), controls);
 
         QStringList wrong = wrongTags(w, shown.at(0) == u'S');
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", ")));

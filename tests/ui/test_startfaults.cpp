@@ -72,6 +72,8 @@ void TestStartFaults::prefsFileIsAFolder()
     // The window keeps its design size where the platform placed it, not the bounds of a first run.
     QCOMPARE(w.bounds().size(), WinMainMinSize);
     QVERIFY2(w.bounds() != WinMainDefaultBounds, "the stored bounds were applied");
+    // No explicit position pins it: the window manager places it.
+    QVERIFY(!w.testAttribute(Qt::WA_Moved));
     QVERIFY(!prefs.AutoCheckUpdt);
     QVERIFY(prefs.AffHelpTag);
     QVERIFY(prefs.Sfx);

@@ -7,6 +7,7 @@
 #include "ui/WinInfos.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -96,6 +97,33 @@ private slots:
         QCOMPARE(Fncts::DrapMenu, drapMenu);
     }
 
+    // When the system asks the program to end, the front modal window is left
+    // as a user would leave it without choosing: the about window, then a
+    // message box over it, which reports no button.
+    void leftWhenTheSystemAsksToEnd()
+    {
+        Fncts::DrapMenu = true;
+        qint16 boxResult = -1;
+        bool aboutLeft = false;
+        QTimer::singleShot(50, this, [&] {
+            QTimer::singleShot(50, this, [&] {
+                QVERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+                QVERIFY(Kaminor::leaveFrontModal());
+            });
+            boxResult = Fncts::MyDialogBox(QStringLiteral("m"), QString(), QStringLiteral("Ok"),
+                                           QStringLiteral("Historique"), QString(), 0);
+            QVERIFY(qobject_cast<WinInfos*>(QApplication::activeModalWidget()));
+            QVERIFY(Kaminor::leaveFrontModal());
+            aboutLeft = true;
+        });
+        WinInfos::Show(nullptr);
+        QVERIFY(aboutLeft);
+        QCOMPARE(boxResult, qint16(Fncts::DialogNone));
+        QVERIFY(Fncts::DrapMenu);
+        QVERIFY(!Kaminor::leaveFrontModal());
+        QCOMPARE(m_urls.urls, QList<QUrl>());
+    }
+
     void links_data()
     {
         QTest::addColumn<QString>("control");
@@ -159,6 +187,27 @@ private slots:
         QCOMPARE(shown.pixel(3, 4), qRgba(200, 10, 10, 255));
         QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
         QVERIFY(qAbs(qAlpha(shown.pixel(5, 4)) - 127) <= 1);
+    }
+
+    // The about text names the file this run keeps its settings in.
+    void aboutTextNamesThePreferencesFile_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("in the home folder") << QDir::homePath() + QStringLiteral("/.config/Kaminor")
+                                            << QStringLiteral(u"“~/.config/Kaminor/Kaminor Prefs.txt”");
+        QTest::newRow("elsewhere") << QStringLiteral("/srv/kaminor/KaminorPrefs")
+                                   << QStringLiteral(u"“/srv/kaminor/KaminorPrefs/Kaminor Prefs.txt”");
+        QTest::newRow("not known yet") << QString() << QStringLiteral(u"“~/.config/Kaminor/Kaminor Prefs.txt”");
+    }
+    void aboutTextNamesThePreferencesFile()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, named);
+        const QString text = Kaminor::aboutText(folder);
+        QVERIFY2(text.contains(named), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Kaminor.txt")));
+        QVERIFY(text.contains(QStringLiteral("la touche Alt tout en cliquant")));
     }
 
     void helpDialog_data()

@@ -2,9 +2,13 @@
 #include "WindowFixture.h"
 #include "app/App.h"
 #include "app/Fncts.h"
+#include "app/Plugins.h"
+#include "app/UpdateCheck.h"
 #include "core/FnctsState.h"
 #include "prefs/PrefsFile.h"
 #include "text/Feedback.h"
+#include "text/Localisation.h"
+#include "ui/Startup.h"
 #include "ui/WinMain.h"
 
 #include <QAction>
@@ -14,16 +18,47 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Kaminor;
 using namespace KaminorTest;
+
+namespace {
+
+// Calls back on every event of one type that reaches the object.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : m_type(type)
+        , m_seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
+
+} // namespace
 
 class TestWinMain : public QObject {
     Q_OBJECT
@@ -127,6 +162,31 @@ private slots:
         QCOMPARE(aboutHand.answered, 0);
     }
 
+    // The window comes first: the sound output is loaded only once its first
+    // frame is painted, and the update check's client only with a check.
+    void soundAfterFirstFrame()
+    {
+        WindowFixture s;
+        QVERIFY(s.saveReturningUser());
+        Kaminor::Plugins::setFolder(QString());
+        QVERIFY(!Kaminor::Plugins::soundOutputLookedFor());
+        auto w = s.makeWindow();
+        bool painted = false;
+        bool lookedForAtPaint = false;
+        EventWatch watch(w.get(), QEvent::Paint, [&] {
+            if (!painted)
+                lookedForAtPaint = Kaminor::Plugins::soundOutputLookedFor();
+            painted = true;
+        });
+        QVERIFY(Kaminor::OpenMainWindow(*w));
+        QVERIFY(!Kaminor::Plugins::soundOutputLookedFor());
+        QTRY_VERIFY(Kaminor::Plugins::soundOutputLookedFor());
+        QVERIFY(painted);
+        QVERIFY(!lookedForAtPaint);
+        QVERIFY(Kaminor::Plugins::soundOutput());
+        QVERIFY(w->SocketVerMaJ()->findChildren<QObject*>().isEmpty());
+    }
+
     void clicksRefusalAndRevert()
     {
         WindowFixture s;
@@ -149,8 +209,19 @@ private slots:
         QVERIFY(!App::instance()->menuItem(QStringLiteral("FichierFermer"))->isEnabled());
         w->canvas()->grab();
         QCOMPARE(w->canvas()->lastShown(), CanvasStove::Shown::NoStove);
-        // The placeholder has the backdrop's size.
-        QCOMPARE(w->canvas()->lastRect(), stoveDrawRect(Fncts::NoStove().size(), w->canvas()->size()));
+        // The placeholder has the backdrop's size, and is the backdrop with the
+        // catalogue's words, whenever it is first drawn.
+        const QRect shown = w->canvas()->lastRect();
+        QCOMPARE(shown, stoveDrawRect(Fncts::NoStove().size(), w->canvas()->size()));
+        QImage expected(w->canvas()->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(QColor(192, 192, 192)); // the window's grey behind it
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(shown), CreatePict(Fncts::NoStove(), Localisation::Txt_CombiImposs()));
+        }
+        QCOMPARE(w->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(shown),
+                 expected.convertToFormat(QImage::Format_RGB32).copy(shown));
 
         // No close meanwhile: a beep, and the window stays.
         const int beeps = sink.beeps;
@@ -292,6 +363,38 @@ private slots:
         canvas.grab();
         QCOMPARE(canvas.lastShown(), CanvasStove::Shown::Photo);
         QCOMPARE(canvas.lastRect(), drawn);
+    }
+
+    // The photos one click away are asked for once per stove shown, after its
+    // paint, however often it is painted (a live resize); a refusal asks nothing.
+    void readAheadOncePerStove()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(writeJpeg(tmp.filePath(QStringLiteral("KD-PA-G-AGT.jpg")), QSize(72, 122)));
+        QString reference = QStringLiteral("KD-PA-G-AGT");
+        int asked = 0;
+        CanvasStove canvas;
+        canvas.resize(362, 616);
+        canvas.setPhotoFolder(tmp.path());
+        canvas.setSources([] { return true; }, [&reference] { return reference; });
+        canvas.setNextPhotos([&asked] {
+            ++asked;
+            return QStringList{QStringLiteral("KD-PA-N-AGT"), QStringLiteral("../KD-PA-G-AGT")};
+        });
+        for (int width : {362, 400, 500}) {
+            canvas.resize(width, 616);
+            canvas.grab();
+            QCOMPARE(asked, 0); // not during the paint
+        }
+        QTRY_COMPARE(asked, 1);
+        QCOMPARE(canvas.lastShown(), CanvasStove::Shown::Photo);
+        reference = RefusedReference;
+        canvas.grab();
+        reference = QStringLiteral("KD-PA-N-AGT"); // no photo: its neighbours are still worth reading
+        canvas.grab();
+        QTRY_COMPARE(asked, 2);
+        QTest::qWait(20);
+        QCOMPARE(asked, 2);
     }
 
     void decodeReduction_data()
@@ -438,6 +541,23 @@ private slots:
         Fncts::DrapMenu = true;
         app->Event_EnableMenuItems();
         QVERIFY(app->menuItem(QStringLiteral("AideAide"))->isEnabled());
+    }
+
+    // Under a French session Qt's own words are French too: the text fields'
+    // context menu, the standard buttons, and the quit item of the File menu.
+    void qtTextsInTheUsersLanguage()
+    {
+        QCOMPARE(QLocale().language(), QLocale::French);
+        QLineEdit field(QStringLiteral("KD-PA-G-AGT"));
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList captions;
+        for (QAction* a : menu->actions())
+            captions << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        QVERIFY2(captions.contains(QStringLiteral("Copier")), qPrintable(captions.join(u'|')));
+        QVERIFY(!captions.contains(QStringLiteral("Copy")));
+        QMessageBox box;
+        QCOMPARE(box.addButton(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annuler"));
+        QCOMPARE(App::instance()->menuItem(QStringLiteral("FichierQuitter"))->text(), QStringLiteral("&Quitter"));
     }
 
     void editItemsWorkOnTheFocusedField()

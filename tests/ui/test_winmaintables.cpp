@@ -197,7 +197,7 @@ private slots:
         };
         row("FichMenu", 0, "FichierFermer", QStringLiteral("Fermer"), "Ctrl+W", QAction::NoRole);
         row("FichMenu", 1, "UntitledSeparator1", QString(), "", QAction::NoRole);
-        row("FichMenu", 2, "FichierQuitter", QStringLiteral("Quit"), "Ctrl+Q", QAction::QuitRole);
+        row("FichMenu", 2, "FichierQuitter", QStringLiteral("Quitter"), "Ctrl+Q", QAction::QuitRole);
         row("EditMenu", 0, "EditCut", QStringLiteral("Couper"), "Ctrl+X", QAction::NoRole);
         row("EditMenu", 1, "EditCopy", QStringLiteral("Copier"), "Ctrl+C", QAction::NoRole);
         row("EditMenu", 2, "EditPaste", QStringLiteral("Coller"), "Ctrl+V", QAction::NoRole);

@@ -1,6 +1,8 @@
 // Makes the application's sounds and pictures into the folder given as argument:
 // Bop.wav, Zoum.wav, Bip.wav (16-bit PCM, mono, 44.1 kHz), IconApp_128.png,
-// NoStove.png, CreditsLogo.png and CreditsLogoMask.png. Everything is drawn or
+// NoStove.png, CreditsLogo.png and CreditsLogoMask.png, and the icon and the
+// credits logo at twice the size for dense screens (IconApp_128@2x.png,
+// CreditsLogo@2x.png, CreditsLogoMask@2x.png). Everything is drawn or
 // synthesised here; the output is the same at every run.
 
 #include <QDir>
@@ -175,11 +177,13 @@ QPainterPath flame(double cx, double base, double width, double height)
     return p;
 }
 
-// A cast-iron stove with a fire behind its glass, on a warm rounded tile.
-QImage iconApp()
+// A cast-iron stove with a fire behind its glass, on a warm rounded tile;
+// scale 2 draws it for screens of twice the density.
+QImage iconApp(int scale)
 {
-    QImage image = newPicture(128, 128);
+    QImage image = newPicture(128 * scale, 128 * scale);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
 
@@ -301,16 +305,18 @@ QImage noStove()
 }
 
 // The credits logo (a flame on a dark pill and a word) and its mask: black
-// where the logo shows, white where the background shows through.
-void creditsLogo(QImage& logo, QImage& mask)
+// where the logo shows, white where the background shows through. Scale 2
+// draws both for screens of twice the density.
+void creditsLogo(int scale, QImage& logo, QImage& mask)
 {
     const QRectF pill(0.5, 0.5, 145, 21);
     QPainterPath shape;
     shape.addRoundedRect(pill, 10.5, 10.5);
 
-    logo = QImage(146, 22, QImage::Format_ARGB32_Premultiplied);
+    logo = QImage(146 * scale, 22 * scale, QImage::Format_ARGB32_Premultiplied);
     logo.fill(QColor(0x2c, 0x2f, 0x34));
     QPainter p(&logo);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     QLinearGradient bg(0, 0, 0, 22);
@@ -331,9 +337,10 @@ void creditsLogo(QImage& logo, QImage& mask)
     p.drawText(QRectF(26, 0, 114, 22), Qt::AlignVCenter | Qt::AlignHCenter, QStringLiteral("CREDITS"));
     p.end();
 
-    mask = QImage(146, 22, QImage::Format_RGB32);
+    mask = QImage(146 * scale, 22 * scale, QImage::Format_RGB32);
     mask.fill(Qt::white);
     QPainter m(&mask);
+    m.scale(scale, scale);
     m.setRenderHint(QPainter::Antialiasing);
     m.fillPath(shape, Qt::black);
     m.end();
@@ -356,15 +363,19 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QImage logo, mask;
-    creditsLogo(logo, mask);
+    QImage logo, mask, logo2x, mask2x;
+    creditsLogo(1, logo, mask);
+    creditsLogo(2, logo2x, mask2x);
     bool ok = writeWav(out.filePath("Bop.wav"), bop());
     ok = writeWav(out.filePath("Zoum.wav"), zoum()) && ok;
     ok = writeWav(out.filePath("Bip.wav"), bip()) && ok;
-    ok = iconApp().save(out.filePath("IconApp_128.png"), "PNG") && ok;
+    ok = iconApp(1).save(out.filePath("IconApp_128.png"), "PNG") && ok;
+    ok = iconApp(2).save(out.filePath("IconApp_128@2x.png"), "PNG") && ok;
     ok = noStove().save(out.filePath("NoStove.png"), "PNG") && ok;
     ok = logo.save(out.filePath("CreditsLogo.png"), "PNG") && ok;
     ok = mask.save(out.filePath("CreditsLogoMask.png"), "PNG") && ok;
+    ok = logo2x.save(out.filePath("CreditsLogo@2x.png"), "PNG") && ok;
+    ok = mask2x.save(out.filePath("CreditsLogoMask@2x.png"), "PNG") && ok;
     if (!ok) {
         std::fprintf(stderr, "kaminor_assetgen: could not write every file into %s\n", argv[1]);
         return 1;

@@ -1,0 +1,245 @@
+"""End-to-end cases on an X11 desktop: Xvfb with Openbox, driven by xdotool.
+
+    python3 x11_cases.py CASE      (KAMINOR_BIN names the program)
+"""
+
+import sys
+import time
+from urllib.parse import unquote
+
+from session import DEALER_PASSWORD, Session, SessionError, wait_until
+
+MAIN = "^Kaminor$"
+ABOUT = "propos de Kaminor"  # the window system's regular expressions are ASCII
+DESIGN_HEIGHT = 680  # the content's height at the design size
+
+
+def returning_user(s, **extra):
+    values = {"Date Launch": time.strftime("%Y-%m-%d %H:%M:%S"), "Auto Check Update": "False",
+              "Afficher HelpTag": "True", "Effets sonores": "False",
+              "Fenetre Win": "100,120,894,680"}
+    values.update(extra)
+    s.write_prefs(values)
+
+
+def check(condition, message):
+    if not condition:
+        raise SessionError(message)
+
+
+class Window:
+    """The main window at its design size: clicks at design coordinates."""
+
+    def __init__(self, s):
+        self.s = s
+        self.id = s.wait_window(MAIN)
+        s.activate(self.id)
+        height = s.geometry(self.id)[3]
+        self.menu_bar = height - DESIGN_HEIGHT
+        check(self.menu_bar >= 0, "the window is smaller than its design size")
+
+    def click(self, x, y, button=1):
+        self.s.click(self.id, x, y + self.menu_bar, button)
+
+    def reference(self):
+        """The photo reference, read as a user would: select it and copy it."""
+        self.click(120, 318)
+        self.s.key(self.id, "ctrl+a", "ctrl+c")
+        return wait_until("the reference on the clipboard", self.s.clipboard, 10).strip()
+
+
+# --- the cases ------------------------------------------------------------------------------
+
+
+def first_run():
+    """A first run: the main window, decorated, then the about window over it;
+    OK closes it, SIGTERM saves the preferences."""
+    with Session("x11") as s:
+        s.start()
+        about = s.wait_window(ABOUT)
+        main = s.wait_window(MAIN)
+        extents = s.frame_extents(main)
+        check(extents and extents[2] > 0, "the window manager drew no title bar: %r" % (extents,))
+        ax, ay, aw, ah = s.geometry(about)
+        check((aw, ah) == (430, 480), "about window of %dx%d" % (aw, ah))
+
+        # Return closes it; xdotool may then complain that the window went
+        # before the key was released.
+        def press_return():
+            for window in s.find_windows(ABOUT):
+                try:
+                    s.activate(window)
+                    s.key(window, "Return")
+                except SessionError:
+                    pass
+            return not s.find_windows(ABOUT)
+        wait_until("Return to close the about window", press_return, 20, step=0.5)
+        s.wait_no_window(ABOUT)
+        check(s.stop() == 0, "the program failed: " + s.log())
+        prefs = s.read_prefs()
+        check(prefs.get("MindBody") == "0" and "Fenetre Win" in prefs, "preferences not written: %r" % prefs)
+
+
+def clicks_and_refusal():
+    """Clicks change the stove; a refused combination springs back."""
+    with Session("x11") as s:
+        returning_user(s, MindBody=0, MindColor=0, MindDoorGlass=1)
+        s.start()
+        w = Window(s)
+        check(w.reference().startswith("KD-PA-G"), "unexpected first stove")
+        w.click(42, 73)  # "Tessa"
+        wait_until("Tessa", lambda: w.reference().startswith("TS-"), 10)
+        # A grey body takes no screen-printed glass: "Oui" is refused, then undone.
+        w.click(666, 49)
+        wait_until("the refusal to be undone", lambda: w.reference().startswith("TS-PA-G"), 15)
+        w.click(152, 213)  # black body
+        wait_until("black", lambda: "-N" in w.reference(), 10)
+        w.click(666, 49)  # now the glass is accepted
+        wait_until("the glass", lambda: w.reference().startswith("TS-PV-N"), 10)
+        check(s.stop() == 0, "the program failed")
+        check(s.read_prefs()["MindBody"] == "1", "the selection was not saved")
+
+
+def mails_and_copy():
+    """A customer's and a dealer's mail through the buttons, and the copies
+    through the buttons' context menus (Menu key, right-click)."""
+    with Session("x11") as s:
+        returning_user(s)
+        s.start()
+        w = Window(s)
+        w.click(223, 650)  # "Renseignements"
+        mail = unquote(wait_until("the customer's mail", s.opened, 10)[0])
+        check(mail.startswith("mailto:contact@") and "Subject=Renseignements&body=\nBonjour," in mail, mail)
+        s.stop()
+
+        returning_user(s, **{"Password Prices": DEALER_PASSWORD})
+        s.start()
+        w = Window(s)
+        w.click(223, 650)  # now "Commande"
+        wait_until("the dealer's mail", lambda: len(s.opened()) == 2, 10)
+        order = unquote(s.opened()[1])
+        check(order.startswith("mailto:Commandes Kaminor <commandes@") and "Subject=Commande&" in order, order)
+
+        # The Menu key on the focused "Commande" button, then its one item.
+        before = s.program_windows()
+        s.key(w.id, "Menu")
+        wait_until("the keyboard's context menu", lambda: s.program_windows() - before, 10)
+        s.xdotool("key", "Down", "Return")
+        order_text = wait_until("the copied order", lambda: s.clipboard() if "Bonjour," in s.clipboard() else "", 10)
+        check(order_text.startswith("Commandes Kaminor <commandes@") and "\nCommande\n\nBonjour," in order_text,
+              order_text[:80])
+
+        # Right-click on "Envoyer email", then its one item.
+        before = s.program_windows()
+        w.click(809, 650, button=3)
+        wait_until("the context menu", lambda: s.program_windows() - before, 10)
+        s.xdotool("key", "Down", "Return")
+        text = wait_until("the copied text", lambda: s.clipboard() if s.clipboard().startswith("Po") else "", 10)
+        check(text.startswith("Poêle sélectionné\n\nBonjour,"), text[:80])
+        check(len(s.opened()) == 2, "the copy opened a mail too")
+        check(s.stop() == 0, "the program failed")
+
+
+def bounds_across_starts():
+    """Size and place survive two starts, with the window manager placing and
+    decorating the window."""
+    with Session("x11") as s:
+        returning_user(s)
+        s.start()
+        w = Window(s)
+        s.xdotool("windowsize", "--sync", w.id, 1000, 760 + w.menu_bar)
+        s.xdotool("windowmove", "--sync", w.id, 150, 170)
+        time.sleep(0.5)
+        before = s.geometry(w.id)
+        check(before[2:] == (1000, 760 + w.menu_bar), "resize refused: %r" % (before,))
+        check(s.stop() == 0, "the program failed")
+        saved = s.read_prefs()["Fenetre Win"]
+        check(saved.endswith(",1000,760"), saved)
+
+        s.start()
+        main = s.wait_window(MAIN)
+        wait_until("the stored bounds", lambda: s.geometry(main) == before, 10)
+        extents = s.frame_extents(main)
+        check(extents and extents[2] > 0, "no decoration")
+        check(s.stop() == 0, "the program failed")
+        check(s.read_prefs()["Fenetre Win"] == saved, "the bounds moved: " + s.read_prefs()["Fenetre Win"])
+
+
+def help_tags_off():
+    """A stored help-tag setting "False" shows no tag after a restart; "True" does."""
+    with Session("x11") as s:
+        for shown in ("True", "False"):
+            returning_user(s, **{"Afficher HelpTag": shown})
+            s.start()
+            w = Window(s)
+            time.sleep(0.5)
+            before = s.program_windows()
+            w.click(20, 5)  # rest the pointer away, then on the "Kolda" model button
+            s.xdotool("mousemove", "--window", w.id, 60, 49 + w.menu_bar)
+            s.xdotool("mousemove_relative", "2", "0")
+            appeared = set()
+            end = time.monotonic() + 4
+            while time.monotonic() < end and not appeared:
+                appeared = s.program_windows() - before
+                time.sleep(0.2)
+            check(bool(appeared) == (shown == "True"),
+                  "help tag %s with the setting %s" % ("shown" if appeared else "not shown", shown))
+            check(s.stop() == 0, "the program failed")
+
+
+def french_qt_texts():
+    """Qt's own words are French: the reference field's context menu says
+    "Copier", the quit item "Quitter"."""
+    with Session("x11", accessibility=True) as s:
+        returning_user(s)
+        s.start()
+        w = Window(s)
+        w.click(120, 318, button=3)
+        code = ("names = [n.name for n in nodes(app) if n.getRoleName() == 'menu item']\n"
+                "print('|'.join(names))\n")
+        items = wait_until("the context menu", lambda: "Tout sélectionner" in s.atspi(code) and s.atspi(code), 15)
+        names = items.strip().split("|")
+        check("Copier" in names and "Copy" not in names, items)
+        check("Quitter" in names, items)
+        s.xdotool("key", "Escape")
+        check(s.stop() == 0, "the program failed")
+
+
+def dialog_close_button():
+    """The title bar's × on a dialog opens nothing: the help dialog, whose
+    buttons open the about window or the FAQ page."""
+    with Session("x11", accessibility=True) as s:
+        returning_user(s)
+        s.start()
+        Window(s)
+        before = s.program_windows()
+        s.atspi("item = next(n for n in nodes(app) if n.getRoleName() == 'menu item'"
+                " and n.name == 'Aide Kaminor')\n"
+                "item.queryAction().doAction(0)\n", wait=False)
+
+        def framed_dialog():
+            for window in s.program_windows() - before:
+                extents = s.frame_extents(window)
+                if extents and extents[2] > 0:
+                    return window, extents
+            return None
+        dialog, (left, right, top, bottom) = wait_until("the help dialog", framed_dialog, 15)
+        x, y, width, height = s.geometry(dialog)
+        # Openbox puts the close button at the right end of the title bar.
+        s.xdotool("mousemove", x + width + right - max(8, top // 2), y - top // 2)
+        s.xdotool("click", "1")
+        wait_until("the dialog to go", lambda: dialog not in s.program_windows(), 10)
+        time.sleep(1)
+        check(not s.find_windows(ABOUT), "the about window opened")
+        check(s.opened() == [], "something was opened: %r" % s.opened())
+        check(s.stop() == 0, "the program failed")
+
+
+CASES = {f.__name__: f for f in (first_run, clicks_and_refusal, mails_and_copy, bounds_across_starts,
+                                 help_tags_off, french_qt_texts, dialog_close_button)}
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2 or sys.argv[1] not in CASES:
+        sys.exit("usage: x11_cases.py " + "|".join(CASES))
+    CASES[sys.argv[1]]()
+    print(sys.argv[1], "passed")
