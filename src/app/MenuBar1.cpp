@@ -118,7 +118,62 @@ MenuBar1 buildMenuBar1()
         for (const auto& e : editItems)
             items.value(QLatin1String(e.name))->setEnabled(true);
     });
+    assignAccessKeys(mb.bar);
     return mb;
+}
+
+QChar accessKeyOf(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toLower();
+        ++i; // "&&" is an ampersand shown as such
+    }
+    return QChar();
+}
+
+QString withAccessKey(const QString& caption, QString& taken)
+{
+    QString text = caption;
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].toLower().unicode();
+        if (c >= u'a' && c <= u'z' && !taken.contains(QChar(c))) {
+            taken += QChar(c);
+            text.insert(i, QLatin1Char('&'));
+            return text;
+        }
+    }
+    return text;
+}
+
+namespace {
+
+void assignAccessKeys(const QList<QAction*>& actions)
+{
+    QString taken;
+    for (const QAction* a : actions)
+        if (const QChar key = accessKeyOf(a->text()); !key.isNull())
+            taken += key;
+    for (QAction* a : actions) {
+        if (a->isSeparator() || a->text().isEmpty() || !accessKeyOf(a->text()).isNull())
+            continue;
+        a->setText(withAccessKey(a->text(), taken));
+    }
+}
+
+} // namespace
+
+void assignAccessKeys(QMenuBar* bar)
+{
+    if (!bar)
+        return;
+    assignAccessKeys(bar->actions());
+    for (const QAction* title : bar->actions())
+        if (const QMenu* menu = title->menu())
+            assignAccessKeys(menu->actions());
 }
 
 namespace {

@@ -30,6 +30,18 @@ QString quitCaption();
 // no parent: the main window adopts it where menus live inside the window.
 MenuBar1 buildMenuBar1();
 
+// Gives the menu titles of the bar, and the items of each menu, an access key
+// where they have none: the first ASCII letter of the caption not yet taken in
+// that bar or menu ("&Fichier", "É&dition"). Keys already given are kept, so
+// it may run again after items were added.
+void assignAccessKeys(QMenuBar* bar);
+// The caption with an access key before its first letter not in `taken`
+// (lower-case letters, extended with the one chosen); ampersands of the caption
+// are kept as text.
+QString withAccessKey(const QString& caption, QString& taken);
+// The access key of a caption, lower-case; null when it has none.
+QChar accessKeyOf(const QString& caption);
+
 // The standard editing commands, carried out on the focused text field.
 enum class EditCommand { Cut, Copy, Paste, Clear, SelectAll };
 void runEditCommand(EditCommand command);

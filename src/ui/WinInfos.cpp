@@ -8,11 +8,13 @@
 #include "prefs/PrefsFile.h"
 #include "text/FracTexte.h"
 #include "text/Localisation.h"
+#include "ui/Accessibility.h"
 #include "ui/DecPosCtrl.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -195,7 +197,9 @@ void WinInfos::CreateControls()
     m_texteInfo->setPlainText(withLineBreaks(aboutText(app ? app->prefs.DossierPref : QString())));
     m_texteInfo->setReadOnly(true);
     m_texteInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_texteInfo->setFocusPolicy(Qt::NoFocus); // Return goes to the OK button
+    // Reached with the Tab key and scrolled with the arrows; Return still goes to the OK button.
+    m_texteInfo->setFocusPolicy(Qt::TabFocus);
+    m_texteInfo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     m_ok = new QPushButton(Localisation::Btn_Ok(), this);
     place(m_ok, "BoutonOk", 336, 440, 74, 20);
@@ -233,6 +237,28 @@ void WinInfos::CreateControls()
     for (QLabel* link : {m_web1, m_email1, m_email2, m_web2})
         fitToWidth(link);
 
+    // The links are reached with the Tab key and opened with Space, or by a
+    // screen reader's press action; each is named by its address.
+    for (QWidget* link : {static_cast<QWidget*>(m_web1), static_cast<QWidget*>(m_email1),
+                          static_cast<QWidget*>(m_email2), static_cast<QWidget*>(m_web2), m_devLogo}) {
+        link->setFocusPolicy(Qt::TabFocus);
+        markAsLink(link, [this, link] { linkAction(link); });
+        if (auto* label = qobject_cast<QLabel*>(link))
+            link->setAccessibleName(label->text());
+    }
+    m_devLogo->setAccessibleName(QString::fromUtf8(KaminorConfig::CreditsSite));
+    markAsPicture(m_icon);
+    m_icon->setAccessibleName(QStringLiteral("Kaminor"));
+    // Top-down and left to right.
+    const QList<QWidget*> order{m_texteInfo, m_web2, m_email2, m_web1, m_email1, m_devLogo, m_ok};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    QPalette readable = palette();
+    makeReadable(readable);
+    setPalette(readable);
+    new FocusRing(this);
+    installContextMenuKey(this);
+
     connect(m_ok, &QPushButton::clicked, this, &WinInfos::BoutonOk_Action);
     for (QWidget* link : {static_cast<QWidget*>(m_web1), static_cast<QWidget*>(m_email1),
                           static_cast<QWidget*>(m_email2), static_cast<QWidget*>(m_web2), m_devLogo})
@@ -256,6 +282,7 @@ void WinInfos::Event_Open()
     openModal();
     m_version->setText(ShortVersion());
     m_onWeb1 = m_onWeb2 = m_onEmail1 = m_onEmail2 = m_onDevLogo = false;
+    m_ok->setFocus(Qt::OtherFocusReason);
 }
 
 void WinInfos::BoutonOk_Action() { FermeFentr(); }
@@ -305,6 +332,14 @@ bool WinInfos::eventFilter(QObject* watched, QEvent* event)
         if (control->isEnabled())
             setCursor(Qt::ArrowCursor);
         break;
+    case QEvent::KeyPress: {
+        // Space opens the focused link; Return stays the OK button's.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+            linkAction(watched);
+            return true;
+        }
+        break;
+    }
     case QEvent::MouseButtonPress:
         // The press claims the click: the release comes back to this control.
         *flag = true;

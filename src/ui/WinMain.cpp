@@ -10,6 +10,7 @@
 #include "prefs/PrefsFile.h"
 #include "text/Feedback.h"
 #include "text/Localisation.h"
+#include "ui/Accessibility.h"
 #include "ui/DecPosCtrl.h"
 #include "ui/PriceField.h"
 #include "ui/SheetCommands.h"
@@ -17,6 +18,7 @@
 
 #include "KaminorConfig.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -84,6 +86,7 @@ WinMain::WinMain(App& app, QWidget* parent)
     setCentralWidget(m_content);
 
     buildControls();
+    setUpAccessibility();
     m_config = std::make_unique<Configurator>(*this);
 
     resize(DesignWidth, DesignHeight + menuBarHeight());
@@ -96,6 +99,10 @@ WinMain::WinMain(App& app, QWidget* parent)
     connect(&m_app, &App::updateCheckRequested, m_update, &UpdateCheck::SocketVerMaJ_Get);
     connect(&m_app, &App::printSheetRequested, this, [this] { FichierImprimer(*this); });
     connect(&m_app, &App::saveSheetRequested, this, [this] { FichierEnregPDF(*this); });
+
+    // Items added to the menus since they were built get their access keys too.
+    if (QMenuBar* bar = m_app.menus().bar)
+        assignAccessKeys(bar);
 }
 
 WinMain::~WinMain()
@@ -322,8 +329,10 @@ void WinMain::buildControls()
     // Only a user's click runs a group's handler; selecting from the program does not.
     for (int g = 0; g < GroupCount; ++g) {
         const Group group = static_cast<Group>(g);
-        connect(m_groups[g], &QButtonGroup::idClicked, this,
-                [this, group](int index) { m_config->optionClicked(group, index); });
+        connect(m_groups[g], &QButtonGroup::idClicked, this, [this, group](int index) {
+            m_clicked = radioButton(group, index);
+            m_config->optionClicked(group, index);
+        });
     }
 
     CanvasStove_->setSources([this] { return m_app.prefs.initProg; }, [this] { return TextFieldRef->text(); });
@@ -344,6 +353,65 @@ void WinMain::addCopyMenu(QPushButton* button, void (WinMain::*copy)())
             [button, menu](const QPoint& at) { menu->popup(button->mapToGlobal(at)); });
 }
 
+void WinMain::setUpAccessibility()
+{
+    // The fields are named by the labels beside them.
+    labelField(LabelRef, TextFieldRef);
+    labelField(LabelPriceTTC, TextFieldPriTTC);
+    labelField(LabelCredImp, TextFieldCredImp);
+    labelField(LabelCoutFin, TextFieldCoutFin);
+    labelField(LabelPriceHT, TextFieldPriHT);
+    // Switching the help tags off leaves the descriptions.
+    for (const Placed& p : m_placed)
+        describeFromHelpTag(p.widget);
+    // The picture is reached with the Tab key and read as an image of the stove.
+    markAsPicture(CanvasStove_);
+    CanvasStove_->setFocusPolicy(Qt::TabFocus);
+    orderTabs();
+    m_focusRing = new FocusRing(m_content, this);
+    installContextMenuKey(this);
+}
+
+void WinMain::orderTabs()
+{
+    // The left column top-down, the picture, the right column top-down, the bottom row.
+    QList<QWidget*> order;
+    const auto radios = [this, &order](Group g, std::initializer_list<int> indices) {
+        for (int i : indices)
+            order << radioButton(g, i);
+    };
+    radios(Group::Body, {0, 1, 2, 3, 4});
+    radios(Group::Color, {0, 1});
+    order << TextFieldRef << TextFieldPriHT;
+    radios(Group::CredImp, {0, 1});
+    radios(Group::TVA, {0, 1, 2});
+    order << TextFieldPriTTC << TextFieldCredImp << TextFieldCoutFin << CanvasStove_;
+    radios(Group::DoorGlass, {0, 1});
+    radios(Group::DoorLogs, {0, 2, 1});
+    radios(Group::Side, {0, 1, 2, 3, 4, 5});
+    radios(Group::Plate, {0, 1, 2, 3});
+    radios(Group::Tablet, {0, 1, 2, 3});
+    order << PushButtInfoCde << PushButtOuvComp << PushButtSendMail;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void WinMain::describePicture()
+{
+    if (TextFieldRef->text() == RefusedReference) {
+        CanvasStove_->setAccessibleName(Localisation::Txt_CombiImposs().simplified());
+        CanvasStove_->setAccessibleDescription(QString());
+        notifyAccessibility(CanvasStove_, QAccessible::Alert);
+        return;
+    }
+    const QString description = m_config->RetDescripPoele();
+    QString name = description.section(Fncts::EOL(), 0, 0).trimmed();
+    if (name.startsWith(QLatin1Char('-')))
+        name = name.mid(1).trimmed();
+    CanvasStove_->setAccessibleName(name);
+    CanvasStove_->setAccessibleDescription(description);
+}
+
 QRadioButton* WinMain::radioButton(Group group, int index) const
 {
     return qobject_cast<QRadioButton*>(radioGroup(group)->button(index));
@@ -356,6 +424,18 @@ bool WinMain::eventFilter(QObject* watched, QEvent* event)
         WinMresized(); // while resizing and when it ends alike
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool WinMain::focusNextPrevChild(bool next)
+{
+    const bool moved = QMainWindow::focusNextPrevChild(next);
+    auto* radio = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    if (radio && !radio->isChecked() && radio->group() && m_content->isAncestorOf(radio)) {
+        QAbstractButton* chosen = radio->group()->checkedButton();
+        if (chosen && chosen->isEnabled() && chosen->isVisibleTo(m_content))
+            chosen->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    return moved;
 }
 
 void WinMain::layoutControls()
@@ -376,6 +456,8 @@ void WinMain::layoutControls()
             r.translate(0, dy);
         p.widget->setGeometry(r);
     }
+    if (m_focusRing)
+        m_focusRing->follow();
 }
 
 void WinMain::WinMresized()
@@ -417,9 +499,8 @@ bool WinMain::Event_Open()
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, WindowGrey);
-    // Disabled captions must stay readable on the grey.
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        pal.setColor(QPalette::Disabled, role, QColor(118, 118, 118));
+    // Disabled captions and the focus must stay readable on the grey.
+    makeReadable(pal);
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -671,6 +752,7 @@ QString WinMain::fieldText(Field field) const
 
 void WinMain::requestRepaint()
 {
+    describePicture();
     CanvasStove_->update();
 }
 
@@ -686,12 +768,28 @@ void WinMain::enableMenuBoutons()
 
 void WinMain::setButtonsEnabled(bool enabled)
 {
+    QWidget* focused = QApplication::focusWidget();
+    auto* focusedButton = qobject_cast<QAbstractButton*>(focused);
+    if (!enabled && focusedButton && m_content->isAncestorOf(focusedButton)) {
+        // Disabling the focused button would pass the focus on to the next
+        // control. The picture, which now says that the combination is
+        // impossible, holds it; the button the user went to gets it back.
+        m_focusBack = focusedButton;
+        if (m_clicked && focusedButton->group() && focusedButton->group() == m_clicked->group())
+            m_focusBack = m_clicked.data();
+        CanvasStove_->setFocus(Qt::OtherFocusReason);
+    }
     for (QButtonGroup* group : m_groups)
         for (QAbstractButton* b : group->buttons())
             b->setEnabled(enabled);
     PushButtInfoCde->setEnabled(enabled);
     PushButtOuvComp->setEnabled(enabled);
     PushButtSendMail->setEnabled(enabled);
+    if (enabled && m_focusBack) {
+        if (QApplication::focusWidget() == CanvasStove_ && m_focusBack->isEnabled())
+            m_focusBack->setFocus(Qt::OtherFocusReason);
+        m_focusBack = nullptr;
+    }
 }
 
 void WinMain::setPricesVisible(bool visible)

@@ -14,8 +14,10 @@
 #include "ui/ContactMail.h"
 #include "ui/WinPrefs.h"
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 
 #include <array>
@@ -34,6 +36,7 @@ class QTimer;
 namespace Kaminor {
 
 class App;
+class FocusRing;
 class UpdateCheck;
 
 class WinMain : public QMainWindow, public ConfigView, public PrefsWindowHost {
@@ -98,6 +101,7 @@ public:
     QButtonGroup* radioGroup(Group group) const { return m_groups[static_cast<int>(group)]; }
     QRadioButton* radioButton(Group group, int index) const;
     CanvasStove* canvas() const { return CanvasStove_; }
+    FocusRing* focusRing() const { return m_focusRing; }
     QWidget* content() const { return m_content; }
 
     QString DossStoves;
@@ -123,6 +127,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab into an option group lands on its chosen option.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     enum Anchor { Left = 1, Top = 2, Right = 4, Bottom = 8 };
@@ -142,6 +148,9 @@ private:
                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
     QPushButton* addButton(const char* name, const QRect& r, int anchors, const QString& caption);
     void place(QWidget* w, const QRect& windowRect, int anchors);
+    void setUpAccessibility();
+    void orderTabs();
+    void describePicture();
     void layoutControls();
     void setButtonsEnabled(bool enabled);
     void fillRateCaptions();
@@ -164,6 +173,11 @@ private:
     UpdateCheck* m_update = nullptr;
     // The help texts the controls were built with, one per help-tag control.
     QStringList MemHlpTgTxt;
+    FocusRing* m_focusRing = nullptr;
+    // The option button last clicked, and the control that gets the focus
+    // back when a refused combination has been reverted.
+    QPointer<QAbstractButton> m_clicked;
+    QPointer<QWidget> m_focusBack;
 
 public:
     // The controls, named as their object names.

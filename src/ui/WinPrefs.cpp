@@ -4,6 +4,7 @@
 #include "core/FnctsState.h"
 #include "text/Feedback.h"
 #include "text/Localisation.h"
+#include "ui/Accessibility.h"
 #include "ui/DecPosCtrl.h"
 
 #include <QCheckBox>
@@ -118,6 +119,21 @@ void WinPrefs::CreateControls()
     m_ok = new QPushButton(Localisation::Btn_Ok(), this);
     place(m_ok, "PushButtOk", 341, 358, 69, 20);
     m_ok->setDefault(true);
+
+    // The window has no title: a screen reader names it after its menu command.
+    QString name = Localisation::Menu_Preferences();
+    while (name.endsWith(QChar(0x2026)) || name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    setAccessibleName(name.trimmed());
+    labelField(m_lbPassw, m_password);
+    labelField(m_lbCoeff, m_coeff);
+    labelField(m_lbDetails, m_details);
+    describeFromHelpTag(m_lock);
+    QPalette readable = palette();
+    makeReadable(readable);
+    setPalette(readable);
+    new FocusRing(this);
+    installContextMenuKey(this);
 
     connect(m_ok, &QPushButton::clicked, this, &WinPrefs::PushButtOk_Action);
     connect(m_annuler, &QPushButton::clicked, this, &WinPrefs::PushButtAnnuler_Action);
