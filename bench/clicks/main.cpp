@@ -15,6 +15,7 @@
 // DIR is the program's data folder (share/kaminor of a build).
 #include "ClickPlan.h"
 #include "ReturningUser.h"
+#include "Stats.h"
 
 #include "app/App.h"
 #include "app/Fncts.h"
@@ -51,6 +52,7 @@
 #include <unistd.h>
 
 using namespace Kaminor;
+using KaminorBench::percentile;
 using KaminorBench::Click;
 
 namespace {
@@ -232,16 +234,6 @@ Memory readMemory()
             m.rss = parts[1].toLong();
     }
     return m;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    // Nearest rank.
-    const auto rank = std::size_t(std::max(1.0, std::ceil(p / 100.0 * double(values.size()))));
-    return values[std::min(rank, values.size()) - 1];
 }
 
 // --- The real window -------------------------------------------------------------

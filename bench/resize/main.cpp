@@ -17,6 +17,7 @@
 // Prints its table rows as "ROW|figure|ours|baseline|ratio|goal|holds".
 
 #include "ReturningUser.h"
+#include "Stats.h"
 
 #include "app/App.h"
 #include "app/Fncts.h"
@@ -42,6 +43,7 @@
 #include <vector>
 
 using namespace Kaminor;
+using KaminorBench::median;
 
 namespace {
 
@@ -115,15 +117,6 @@ void waitPainted(const PaintWatch& watch, int paintsBefore, QSize size)
         if (limit.elapsed() > 10000)
             fail(QStringLiteral("no paint at %1 x %2").arg(size.width()).arg(size.height()));
     }
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 double msSince(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }

@@ -14,6 +14,7 @@
 // Prints its table rows as "ROW|figure|ours|baseline|ratio|goal|holds".
 
 #include "ReturningUser.h"
+#include "Stats.h"
 
 #include "app/App.h"
 #include "app/Fncts.h"
@@ -38,6 +39,8 @@
 #include <vector>
 
 using namespace Kaminor;
+using KaminorBench::median;
+using KaminorBench::percentile;
 
 namespace {
 
@@ -47,19 +50,6 @@ constexpr int WarmUp = 3;
 {
     std::fprintf(stderr, "bench_sheet: %s\n", qPrintable(why));
     std::exit(1);
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double percentile95(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(0.95 * double(v.size())))];
 }
 
 } // namespace
@@ -134,7 +124,7 @@ int main(int argc, char* argv[])
                  *std::max_element(command.begin(), command.end()), runs);
     const auto holds = [](bool ok) { return ok ? "yes" : "no"; };
     const double cmd = median(command);
-    const double cmd95 = percentile95(command);
+    const double cmd95 = percentile(command, 95);
     const double after = median(afterAnswer);
     std::printf("ROW|sheet PDF, command to file written (median of %d)|%.1f ms|-|-|<= 300 ms|%s\n", runs, cmd,
                 holds(cmd <= 300));
