@@ -99,10 +99,6 @@ WinMain::WinMain(App& app, QWidget* parent)
     connect(&m_app, &App::updateCheckRequested, m_update, &UpdateCheck::SocketVerMaJ_Get);
     connect(&m_app, &App::printSheetRequested, this, [this] { FichierImprimer(*this); });
     connect(&m_app, &App::saveSheetRequested, this, [this] { FichierEnregPDF(*this); });
-
-    // Items added to the menus since they were built get their access keys too.
-    if (QMenuBar* bar = m_app.menus().bar)
-        assignAccessKeys(bar);
 }
 
 WinMain::~WinMain()
