@@ -36,9 +36,4 @@ private:
     QImage m_picture;
 };
 
-// Writes the bytes to the file whole or not at all: into a copy beside it,
-// put in its place only once complete. False when that failed; the folder
-// then holds what it held before.
-bool WriteWholeFile(const QString& path, const QByteArray& bytes);
-
 } // namespace Kaminor

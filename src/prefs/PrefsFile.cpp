@@ -2,12 +2,12 @@
 
 #include "core/FnctsState.h"
 #include "prefs/CoDec.h"
+#include "prefs/WholeFile.h"
 #include "text/Feedback.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QStringList>
 
@@ -341,18 +341,7 @@ bool PrefsSauver(const Prefs& prefs, const QString& folder, const QRect& bounds,
     const QByteArray bytes = encode(text);
 
     // Written beside the old file and put in its place only when complete.
-    QSaveFile file(prefsFilePath(folder));
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportWriteFailure();
-        return false;
-    }
-    // Flushed here: commit() alone may rename a copy whose last bytes never reached the disk.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting(); // the unfinished copy is thrown away, the old file stays
-        reportWriteFailure();
-        return false;
-    }
-    if (!file.commit()) {
+    if (!WriteWholeFile(prefsFilePath(folder), bytes)) {
         reportWriteFailure();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Fncts.h"
 #include "core/FnctsState.h"
+#include "prefs/WholeFile.h"
 #include "text/FracTexte.h"
 #include "text/Localisation.h"
 #include "ui/CanvasStove.h"

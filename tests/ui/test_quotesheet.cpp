@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/Fncts.h"
 #include "core/FnctsState.h"
+#include "prefs/WholeFile.h"
 #include "text/Feedback.h"
 #include "ui/SheetCommands.h"
 #include "ui/WinMain.h"
