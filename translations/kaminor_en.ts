@@ -447,5 +447,145 @@
         <source>La fiche n'a pas pu être imprimée.</source>
         <translation>The sheet could not be printed.</translation>
     </message>
+    <message id="Localisation.Menu_Outils">
+        <source>Outils</source>
+        <translation>Tools</translation>
+    </message>
+    <message id="Localisation.Menu_OutilsDimens">
+        <source>Dimensionnement…</source>
+        <translation>Stove Sizing…</translation>
+    </message>
+    <message id="Localisation.LbTxtSurface">
+        <source>Surface (m²)</source>
+        <translation>Floor area (m²)</translation>
+    </message>
+    <message id="Localisation.LbTxtHauteur">
+        <source>Hauteur sous plafond (m)</source>
+        <translation>Ceiling height (m)</translation>
+    </message>
+    <message id="Localisation.LbTxtPeriode">
+        <source>Période de construction</source>
+        <translation>Construction period</translation>
+    </message>
+    <message id="Localisation.LbTxtDepartement">
+        <source>Département</source>
+        <translation>Department</translation>
+    </message>
+    <message id="Localisation.LbTxtAltitude">
+        <source>Altitude (m)</source>
+        <translation>Elevation (m)</translation>
+    </message>
+    <message id="Localisation.LbTxtTempBase">
+        <source>Température de base (°C)</source>
+        <translation>Base temperature (°C)</translation>
+    </message>
+    <message id="Localisation.Txt_PeriodeNonIsolee">
+        <source>Maison non isolée</source>
+        <translation>Uninsulated house</translation>
+    </message>
+    <message id="Localisation.Txt_PeriodeAvant1975">
+        <source>Avant 1975</source>
+        <translation>Before 1975</translation>
+    </message>
+    <message id="Localisation.Txt_Periode2013">
+        <source>2013 et après (RT 2012, RE 2020)</source>
+        <translation>2013 and later (RT 2012, RE 2020)</translation>
+    </message>
+    <message id="Localisation.Txt_DeptAutre">
+        <source>Autre</source>
+        <translation>Other</translation>
+    </message>
+    <message id="Localisation.Txt_DimObligatoire">
+        <source>Obligatoire</source>
+        <translation>Required</translation>
+    </message>
+    <message id="Localisation.Txt_DimNombre">
+        <source>Nombre attendu</source>
+        <translation>Number expected</translation>
+    </message>
+    <message id="Localisation.Txt_DimEntre">
+        <source>Entre ¿% et ¿%</source>
+        <translation>Between ¿% and ¿%</translation>
+    </message>
+    <message id="Localisation.Txt_DimAChoisir">
+        <source>À choisir</source>
+        <translation>Choose one</translation>
+    </message>
+    <message id="Localisation.Txt_DimBesoin">
+        <source>Besoin de chauffage : ¿% kW (¿% m³, ¿% °C de base)</source>
+        <translation>Heat need: ¿% kW (¿% m³, base temperature ¿% °C)</translation>
+    </message>
+    <message id="Localisation.Txt_DimAnnuel">
+        <source>Besoin annuel : ¿% kWh (¿% degrés-jours)</source>
+        <translation>Yearly need: ¿% kWh (¿% degree-days)</translation>
+    </message>
+    <message id="Localisation.Txt_DimAnnuelAucun">
+        <source>Besoin annuel : pas de degrés-jours pour ce lieu</source>
+        <translation>Yearly need: no degree-days for this place</translation>
+    </message>
+    <message id="Localisation.GrBoxDimModeles">
+        <source>Verdict pour chaque modèle</source>
+        <translation>Verdict for each model</translation>
+    </message>
+    <message id="Localisation.Txt_VerdictFaible">
+        <source>trop faible</source>
+        <translation>too weak</translation>
+    </message>
+    <message id="Localisation.Txt_VerdictAdapte">
+        <source>adapté</source>
+        <translation>suitable</translation>
+    </message>
+    <message id="Localisation.Txt_VerdictSurdim">
+        <source>surdimensionné</source>
+        <translation>oversized</translation>
+    </message>
+    <message id="Localisation.Btn_DimChoisir">
+        <source>Choisir</source>
+        <translation>Choose</translation>
+    </message>
+    <message id="Localisation.Txt_Caracteristiques">
+        <source>Caractéristiques</source>
+        <translation>Technical data</translation>
+    </message>
+    <message id="Localisation.Txt_CarPuissance">
+        <source>Puissance nominale : ¿% kW (¿% à ¿% kW)</source>
+        <translation>Nominal output: ¿% kW (¿% to ¿% kW)</translation>
+    </message>
+    <message id="Localisation.Txt_CarRendement">
+        <source>Rendement : ¿% %</source>
+        <translation>Efficiency: ¿% %</translation>
+    </message>
+    <message id="Localisation.Txt_CarClasse">
+        <source>Classe énergétique : ¿%</source>
+        <translation>Energy class: ¿%</translation>
+    </message>
+    <message id="Localisation.Txt_CarDimensions">
+        <source>Dimensions (l × p × h) : ¿% × ¿% × ¿% mm</source>
+        <translation>Size (w × d × h): ¿% × ¿% × ¿% mm</translation>
+    </message>
+    <message id="Localisation.Txt_CarPoids">
+        <source>Poids : ¿% kg</source>
+        <translation>Weight: ¿% kg</translation>
+    </message>
+    <message id="Localisation.Txt_CarConduit">
+        <source>Conduit : Ø ¿% mm</source>
+        <translation>Flue: Ø ¿% mm</translation>
+    </message>
+    <message id="Localisation.Txt_CarCO">
+        <source>CO à 13 % d'O₂ : ¿% %</source>
+        <translation>CO at 13 % O₂: ¿% %</translation>
+    </message>
+    <message id="Localisation.Txt_CarParticules">
+        <source>Particules fines : ¿% mg/Nm³</source>
+        <translation>Fine particles: ¿% mg/Nm³</translation>
+    </message>
+    <message id="Localisation.Txt_CarEtoiles">
+        <source>Flamme Verte : ¿% étoiles</source>
+        <translation>Flamme Verte: ¿% stars</translation>
+    </message>
+    <message id="Localisation.Txt_FicheDimens">
+        <source>Dimensionnement : pièce de ¿% m² × ¿% m, ¿% °C de base, besoin ¿% kW : ¿%</source>
+        <translation>Sizing: room of ¿% m² × ¿% m, base temperature ¿% °C, need ¿% kW: ¿%</translation>
+    </message>
 </context>
 </TS>

@@ -19,7 +19,7 @@ namespace Kaminor {
 namespace {
 // The command items that follow DrapMenu, in the order they are refreshed.
 const char* const commandItems[] = {"AppleApropos", "AppleVMaJ", "FichierPrefs", "FichierFermer",
-                                    "AideAide", "FichierImprimer", "FichierEnregPDF"};
+                                    "AideAide", "FichierImprimer", "FichierEnregPDF", "OutilsDimens"};
 } // namespace
 
 App::App(int& argc, char** argv)
@@ -32,7 +32,7 @@ App::App(int& argc, char** argv)
     installQtTranslator();
 
     m_menus = buildMenuBar1();
-    for (QMenu* menu : {m_menus.FichMenu, m_menus.EditMenu, m_menus.AideMenu})
+    for (QMenu* menu : {m_menus.FichMenu, m_menus.EditMenu, m_menus.OutilsMenu, m_menus.AideMenu})
         connect(menu, &QMenu::aboutToShow, this, &App::Event_EnableMenuItems);
 
     connect(menuItem(QStringLiteral("AppleVMaJ")), &QAction::triggered, this, &App::_AppleVMaJ_Action);
@@ -46,6 +46,7 @@ App::App(int& argc, char** argv)
     connect(menuItem(QStringLiteral("AideAide")), &QAction::triggered, this, &App::_AideAide_Action);
     connect(menuItem(QStringLiteral("FichierImprimer")), &QAction::triggered, this, &App::_FichierImprimer_Action);
     connect(menuItem(QStringLiteral("FichierEnregPDF")), &QAction::triggered, this, &App::_FichierEnregPDF_Action);
+    connect(menuItem(QStringLiteral("OutilsDimens")), &QAction::triggered, this, &App::_OutilsDimens_Action);
 
     Event_EnableMenuItems();
     Event_Open();
@@ -134,6 +135,12 @@ bool App::_FichierImprimer_Action()
 bool App::_FichierEnregPDF_Action()
 {
     emit saveSheetRequested();
+    return true;
+}
+
+bool App::_OutilsDimens_Action()
+{
+    emit sizingRequested();
     return true;
 }
 

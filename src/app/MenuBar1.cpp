@@ -88,6 +88,11 @@ MenuBar1 buildMenuBar1()
     addItem(mb, mb.EditMenu, QStringLiteral("FichierPrefs"), Localisation::Menu_Preferences(), QString(),
             QAction::PreferencesRole);
 
+    mb.OutilsMenu = mb.bar->addMenu(Localisation::Menu_Outils());
+    mb.OutilsMenu->setObjectName(QStringLiteral("OutilsMenu"));
+    addItem(mb, mb.OutilsMenu, QStringLiteral("OutilsDimens"), Localisation::Menu_OutilsDimens(),
+            QStringLiteral("Ctrl+D"), QAction::NoRole);
+
     mb.AideMenu = mb.bar->addMenu(Localisation::Menu_Aide());
     mb.AideMenu->setObjectName(QStringLiteral("AideMenu"));
     addItem(mb, mb.AideMenu, QStringLiteral("AideAide"), Localisation::Menu_AideAide(),

@@ -1,4 +1,4 @@
-// The menu bar: File, Edit and Help, with items found by name.
+// The menu bar: File, Edit, Tools and Help, with items found by name.
 #pragma once
 
 #include <QHash>
@@ -15,6 +15,7 @@ struct MenuBar1 {
     QPointer<QMenuBar> bar;
     QMenu* FichMenu = nullptr;
     QMenu* EditMenu = nullptr;
+    QMenu* OutilsMenu = nullptr;
     QMenu* AideMenu = nullptr;
     // Every item by its name (FichierFermer, EditCopy, UntitledSeparator0 ...).
     QHash<QString, QAction*> items;
@@ -26,7 +27,7 @@ struct MenuBar1 {
 // menu, the system's own in an application menu.
 QString quitCaption();
 
-// Builds the bar, its three menus and their items in table order. The bar has
+// Builds the bar, its four menus and their items in table order. The bar has
 // no parent: the main window adopts it where menus live inside the window.
 MenuBar1 buildMenuBar1();
 

@@ -44,7 +44,8 @@ Style styleOf(Kind kind)
     case Kind::Description:
     case Kind::Price:
     case Kind::Detail:
-    case Kind::Contact: return {10.5, false, ink, Qt::AlignLeft, 4};
+    case Kind::Contact:
+    case Kind::Characteristic: return {10.5, false, ink, Qt::AlignLeft, 4};
     }
     return {10.5, false, ink, Qt::AlignLeft, 0};
 }

@@ -18,6 +18,8 @@ public:
     // the stove's photo at its full resolution, or a placeholder.
     QuoteSheet(QList<SheetLine> lines, QImage picture);
 
+    const QList<SheetLine>& lines() const { return m_lines; }
+
     // One portrait page, A4 or Letter as the locale measures, 15 mm margins.
     static void setUpPage(QPagedPaintDevice& device, const QLocale& locale);
 

@@ -40,6 +40,13 @@ QList<SheetLine> SheetLines(const SheetInputs& in)
     sheet.append({Kind::Reference, T::LbTxtRef() + T::Txt_Sep2dot() + in.reference});
     sheet.append({Kind::Photo, QString()});
     append(sheet, Kind::Description, in.description);
+    if (!in.characteristics.isEmpty() || !in.sizing.isEmpty()) {
+        sheet.append({Kind::Heading, T::Txt_Caracteristiques()});
+        for (const QString& line : in.characteristics)
+            sheet.append({Kind::Characteristic, line});
+        if (!in.sizing.isEmpty())
+            sheet.append({Kind::Characteristic, in.sizing});
+    }
     if (in.dealer) {
         sheet.append({Kind::Heading, T::GrBoxPrices()});
         append(sheet, Kind::Price, in.prices);

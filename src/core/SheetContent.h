@@ -6,6 +6,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace Kaminor {
 
@@ -21,6 +22,8 @@ struct SheetInputs {
     QString prices;       // the four price lines, as the window shows them
     QString coefficient;  // the dealer's coefficient, as the preferences window shows it
     QString details;      // the dealer's details, as typed
+    QStringList characteristics; // the model's technical data; none without the data file
+    QString sizing;       // the room sized in this run for this model; empty when none
 };
 
 struct SheetLine {
@@ -35,6 +38,7 @@ struct SheetLine {
         Price,       // a price line, or the coefficient
         Detail,      // a line of the dealer's details
         Contact,     // one of the maker's addresses
+        Characteristic, // a line of the model's technical data, or its sizing
     };
     Kind kind;
     QString text;
@@ -42,7 +46,9 @@ struct SheetLine {
     bool operator==(const SheetLine&) const = default;
 };
 
-// The sheet from top to bottom. A dealer's sheet carries the price lines,
+// The sheet from top to bottom. The model's characteristics, and the sizing of
+// a room for it, follow the description under their own heading when there
+// are any. A dealer's sheet carries the price lines,
 // the coefficient and the dealer's details; a customer's sheet carries no
 // amount at all and gives the maker's addresses instead. Lines keep the
 // blanks they start with; line endings are gone.

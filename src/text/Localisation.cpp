@@ -283,6 +283,43 @@ KAMINOR_TEXT(Txt_FicheSansImprim, "Aucune imprimante n'est installée.")
 KAMINOR_TEXT(Txt_FicheSansImprim_Expl, "Vous pouvez enregistrer la fiche en PDF pour l'imprimer ou l'envoyer plus tard.")
 KAMINOR_TEXT(Txt_FicheEchecImpr, "La fiche n'a pas pu être imprimée.")
 
+// Sizing a stove to a room (Outils menu) and the models' characteristics on the sheet
+KAMINOR_TEXT(Menu_Outils, "Outils")
+KAMINOR_TEXT(Menu_OutilsDimens, "Dimensionnement…")
+KAMINOR_TEXT(LbTxtSurface, "Surface (m²)")
+KAMINOR_TEXT(LbTxtHauteur, "Hauteur sous plafond (m)")
+KAMINOR_TEXT(LbTxtPeriode, "Période de construction")
+KAMINOR_TEXT(LbTxtDepartement, "Département")
+KAMINOR_TEXT(LbTxtAltitude, "Altitude (m)")
+KAMINOR_TEXT(LbTxtTempBase, "Température de base (°C)")
+KAMINOR_TEXT(Txt_PeriodeNonIsolee, "Maison non isolée")
+KAMINOR_TEXT(Txt_PeriodeAvant1975, "Avant 1975")
+KAMINOR_TEXT(Txt_Periode2013, "2013 et après (RT 2012, RE 2020)")
+KAMINOR_TEXT(Txt_DeptAutre, "Autre")
+KAMINOR_TEXT(Txt_DimObligatoire, "Obligatoire")
+KAMINOR_TEXT(Txt_DimNombre, "Nombre attendu")
+KAMINOR_TEXT(Txt_DimEntre, "Entre ¿% et ¿%")
+KAMINOR_TEXT(Txt_DimAChoisir, "À choisir")
+KAMINOR_TEXT(Txt_DimBesoin, "Besoin de chauffage : ¿% kW (¿% m³, ¿% °C de base)")
+KAMINOR_TEXT(Txt_DimAnnuel, "Besoin annuel : ¿% kWh (¿% degrés-jours)")
+KAMINOR_TEXT(Txt_DimAnnuelAucun, "Besoin annuel : pas de degrés-jours pour ce lieu")
+KAMINOR_TEXT(GrBoxDimModeles, "Verdict pour chaque modèle")
+KAMINOR_TEXT(Txt_VerdictFaible, "trop faible")
+KAMINOR_TEXT(Txt_VerdictAdapte, "adapté")
+KAMINOR_TEXT(Txt_VerdictSurdim, "surdimensionné")
+KAMINOR_TEXT(Btn_DimChoisir, "Choisir")
+KAMINOR_TEXT(Txt_Caracteristiques, "Caractéristiques")
+KAMINOR_TEXT(Txt_CarPuissance, "Puissance nominale : ¿% kW (¿% à ¿% kW)")
+KAMINOR_TEXT(Txt_CarRendement, "Rendement : ¿% %")
+KAMINOR_TEXT(Txt_CarClasse, "Classe énergétique : ¿%")
+KAMINOR_TEXT(Txt_CarDimensions, "Dimensions (l × p × h) : ¿% × ¿% × ¿% mm")
+KAMINOR_TEXT(Txt_CarPoids, "Poids : ¿% kg")
+KAMINOR_TEXT(Txt_CarConduit, "Conduit : Ø ¿% mm")
+KAMINOR_TEXT(Txt_CarCO, "CO à 13 % d'O₂ : ¿% %")
+KAMINOR_TEXT(Txt_CarParticules, "Particules fines : ¿% mg/Nm³")
+KAMINOR_TEXT(Txt_CarEtoiles, "Flamme Verte : ¿% étoiles")
+KAMINOR_TEXT(Txt_FicheDimens, "Dimensionnement : pièce de ¿% m² × ¿% m, ¿% °C de base, besoin ¿% kW : ¿%")
+
 const std::array<Entry, CatalogueSize>& catalogue() {
     static const std::array<Entry, CatalogueSize> entries{{
         {"Menu_Fichier", &Menu_Fichier},
@@ -397,6 +434,42 @@ const std::array<Entry, CatalogueSize>& catalogue() {
         {"Txt_FicheSansImprim", &Txt_FicheSansImprim},
         {"Txt_FicheSansImprim_Expl", &Txt_FicheSansImprim_Expl},
         {"Txt_FicheEchecImpr", &Txt_FicheEchecImpr},
+        // Sizing and characteristics
+        {"Menu_Outils", &Menu_Outils},
+        {"Menu_OutilsDimens", &Menu_OutilsDimens},
+        {"LbTxtSurface", &LbTxtSurface},
+        {"LbTxtHauteur", &LbTxtHauteur},
+        {"LbTxtPeriode", &LbTxtPeriode},
+        {"LbTxtDepartement", &LbTxtDepartement},
+        {"LbTxtAltitude", &LbTxtAltitude},
+        {"LbTxtTempBase", &LbTxtTempBase},
+        {"Txt_PeriodeNonIsolee", &Txt_PeriodeNonIsolee},
+        {"Txt_PeriodeAvant1975", &Txt_PeriodeAvant1975},
+        {"Txt_Periode2013", &Txt_Periode2013},
+        {"Txt_DeptAutre", &Txt_DeptAutre},
+        {"Txt_DimObligatoire", &Txt_DimObligatoire},
+        {"Txt_DimNombre", &Txt_DimNombre},
+        {"Txt_DimEntre", &Txt_DimEntre},
+        {"Txt_DimAChoisir", &Txt_DimAChoisir},
+        {"Txt_DimBesoin", &Txt_DimBesoin},
+        {"Txt_DimAnnuel", &Txt_DimAnnuel},
+        {"Txt_DimAnnuelAucun", &Txt_DimAnnuelAucun},
+        {"GrBoxDimModeles", &GrBoxDimModeles},
+        {"Txt_VerdictFaible", &Txt_VerdictFaible},
+        {"Txt_VerdictAdapte", &Txt_VerdictAdapte},
+        {"Txt_VerdictSurdim", &Txt_VerdictSurdim},
+        {"Btn_DimChoisir", &Btn_DimChoisir},
+        {"Txt_Caracteristiques", &Txt_Caracteristiques},
+        {"Txt_CarPuissance", &Txt_CarPuissance},
+        {"Txt_CarRendement", &Txt_CarRendement},
+        {"Txt_CarClasse", &Txt_CarClasse},
+        {"Txt_CarDimensions", &Txt_CarDimensions},
+        {"Txt_CarPoids", &Txt_CarPoids},
+        {"Txt_CarConduit", &Txt_CarConduit},
+        {"Txt_CarCO", &Txt_CarCO},
+        {"Txt_CarParticules", &Txt_CarParticules},
+        {"Txt_CarEtoiles", &Txt_CarEtoiles},
+        {"Txt_FicheDimens", &Txt_FicheDimens},
     }};
     return entries;
 }

@@ -150,7 +150,44 @@ QString Txt_FicheSansImprim(const QString& lang = QString());
 QString Txt_FicheSansImprim_Expl(const QString& lang = QString());
 QString Txt_FicheEchecImpr(const QString& lang = QString());
 
-inline constexpr std::size_t CatalogueSize = 111;
+// Sizing a stove to a room (Outils menu) and the models' characteristics on the sheet
+QString Menu_Outils(const QString& lang = QString());
+QString Menu_OutilsDimens(const QString& lang = QString());
+QString LbTxtSurface(const QString& lang = QString());
+QString LbTxtHauteur(const QString& lang = QString());
+QString LbTxtPeriode(const QString& lang = QString());
+QString LbTxtDepartement(const QString& lang = QString());
+QString LbTxtAltitude(const QString& lang = QString());
+QString LbTxtTempBase(const QString& lang = QString());
+QString Txt_PeriodeNonIsolee(const QString& lang = QString());
+QString Txt_PeriodeAvant1975(const QString& lang = QString());
+QString Txt_Periode2013(const QString& lang = QString());
+QString Txt_DeptAutre(const QString& lang = QString());
+QString Txt_DimObligatoire(const QString& lang = QString());
+QString Txt_DimNombre(const QString& lang = QString());
+QString Txt_DimEntre(const QString& lang = QString());
+QString Txt_DimAChoisir(const QString& lang = QString());
+QString Txt_DimBesoin(const QString& lang = QString());
+QString Txt_DimAnnuel(const QString& lang = QString());
+QString Txt_DimAnnuelAucun(const QString& lang = QString());
+QString GrBoxDimModeles(const QString& lang = QString());
+QString Txt_VerdictFaible(const QString& lang = QString());
+QString Txt_VerdictAdapte(const QString& lang = QString());
+QString Txt_VerdictSurdim(const QString& lang = QString());
+QString Btn_DimChoisir(const QString& lang = QString());
+QString Txt_Caracteristiques(const QString& lang = QString());
+QString Txt_CarPuissance(const QString& lang = QString());
+QString Txt_CarRendement(const QString& lang = QString());
+QString Txt_CarClasse(const QString& lang = QString());
+QString Txt_CarDimensions(const QString& lang = QString());
+QString Txt_CarPoids(const QString& lang = QString());
+QString Txt_CarConduit(const QString& lang = QString());
+QString Txt_CarCO(const QString& lang = QString());
+QString Txt_CarParticules(const QString& lang = QString());
+QString Txt_CarEtoiles(const QString& lang = QString());
+QString Txt_FicheDimens(const QString& lang = QString());
+
+inline constexpr std::size_t CatalogueSize = 146;
 
 // Every text of the catalogue, by constant name, in catalogue order.
 struct Entry {

@@ -9,6 +9,7 @@
 #include "ui/CanvasStove.h"
 #include "ui/WinMain.h"
 #include "ui/WinPrefs.h"
+#include "ui/WinSizing.h"
 
 #include "KaminorConfig.h"
 
@@ -86,6 +87,10 @@ QuoteSheet SheetOfWindow(WinMain& window)
     in.prices = window.configurator().RetPrixPoele();
     in.coefficient = WinPrefs::coeffForDisplay(prefs.CoeffPrix);
     in.details = prefs.MyDetails;
+    if (const ModelData* model = window.modelData().model(window.configurator().remembered().body))
+        in.characteristics = characteristicLines(*model);
+    if (const std::optional<StoveSizing> sizing = ShownStoveSizing(window))
+        in.sizing = sizingSheetLine(*sizing);
 
     QImage picture;
     const QString photo = stovePhotoFile(window.DossStoves, in.reference);

@@ -4,10 +4,12 @@
 #include "app/Fncts.h"
 #include "app/MailTo.h"
 #include "app/UpdateCheck.h"
+#include "core/ComparatorLink.h"
 #include "core/FnctsState.h"
 #include "core/Prices.h"
 #include "core/Rules.h"
 #include "prefs/PrefsFile.h"
+#include "prefs/WholeFile.h"
 #include "text/Feedback.h"
 #include "text/Localisation.h"
 #include "ui/Accessibility.h"
@@ -15,6 +17,7 @@
 #include "ui/PriceField.h"
 #include "ui/SheetCommands.h"
 #include "ui/WinInfos.h"
+#include "ui/WinSizing.h"
 
 #include "KaminorConfig.h"
 
@@ -22,6 +25,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -99,6 +103,7 @@ WinMain::WinMain(App& app, QWidget* parent)
     connect(&m_app, &App::updateCheckRequested, m_update, &UpdateCheck::SocketVerMaJ_Get);
     connect(&m_app, &App::printSheetRequested, this, [this] { FichierImprimer(*this); });
     connect(&m_app, &App::saveSheetRequested, this, [this] { FichierEnregPDF(*this); });
+    connect(&m_app, &App::sizingRequested, this, [this] { OutilsDimens(*this); });
 }
 
 WinMain::~WinMain()
@@ -325,10 +330,7 @@ void WinMain::buildControls()
     // Only a user's click runs a group's handler; selecting from the program does not.
     for (int g = 0; g < GroupCount; ++g) {
         const Group group = static_cast<Group>(g);
-        connect(m_groups[g], &QButtonGroup::idClicked, this, [this, group](int index) {
-            m_clicked = radioButton(group, index);
-            m_config->optionClicked(group, index);
-        });
+        connect(m_groups[g], &QButtonGroup::idClicked, this, [this, group](int index) { chooseOption(group, index); });
     }
 
     CanvasStove_->setSources([this] { return m_app.prefs.initProg; }, [this] { return TextFieldRef->text(); });
@@ -695,13 +697,43 @@ void WinMain::PushButtSendMail_CopyText()
 
 void WinMain::PushButtOuvComp_Action()
 {
+    openComparator(std::nullopt);
+}
+
+void WinMain::openComparator(std::optional<int> yearlyNeedKwh)
+{
     if (Fncts::PasNil_Existe_Alias(FichComp, true)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(FichComp));
+        QString page = FichComp;
+        if (yearlyNeedKwh) {
+            // The opener would drop the query of a file address: a page of our
+            // own leads the browser to the full one.
+            const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+            const QString redirect = QDir(cache).filePath(QLatin1String(ComparatorRedirectName));
+            if (QDir().mkpath(cache)
+                && WriteWholeFile(redirect, comparatorRedirectPage(comparatorAddress(FichComp, *yearlyNeedKwh))))
+                page = redirect;
+            else
+                qWarning().noquote() << "The comparator opens without the need:" << redirect << "cannot be written";
+        }
+        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
         return;
     }
     Fncts::Beep();
     Fncts::ErrorReport2(Fncts::EOL() + QStringLiteral("FichComp doesn't exists !") + Fncts::EOL()
                         + QStringLiteral("Wich Target (Do you have a PC or a Mac or …) ?"));
+}
+
+void WinMain::chooseOption(Group group, int index)
+{
+    m_clicked = radioButton(group, index);
+    m_config->optionClicked(group, index);
+}
+
+const ModelDataSet& WinMain::modelData()
+{
+    if (!m_modelData)
+        m_modelData = readModelData(QDir(m_folders.contents).filePath(QString::fromUtf8(KaminorConfig::ModelDataFile)));
+    return *m_modelData;
 }
 
 void WinMain::ModePartPro()

@@ -10,6 +10,8 @@
 
 #include "core/ConfigView.h"
 #include "core/Configurator.h"
+#include "core/ModelData.h"
+#include "core/Sizing.h"
 #include "ui/CanvasStove.h"
 #include "ui/ContactMail.h"
 #include "ui/WinPrefs.h"
@@ -93,6 +95,11 @@ public:
     void PushButtSendMail_CopyText();
     // Opens the energy comparator page in the browser.
     void PushButtOuvComp_Action();
+    // Opens it with that yearly heat need filled in, when one is given.
+    void openComparator(std::optional<int> yearlyNeedKwh);
+    // What a click on an option button does: Generate with the group's index
+    // replaced, through the selection machinery (nothing while DrapMenu is false).
+    void chooseOption(Group group, int index);
     void ModePartPro() override;
     void GenerateRemembered() override;
 
@@ -106,6 +113,12 @@ public:
 
     QString DossStoves;
     QString FichComp;
+
+    // The models' technical data, read from the data folder the first time it is needed.
+    const ModelDataSet& modelData();
+    // The room sized in this run (Outils › Dimensionnement…): the sheet prints
+    // its verdict for the model shown. None until a sizing gave a result.
+    std::optional<RoomSizing> roomSizing;
 
     // What the window shows.
     void selectButton(Group group, int index) override;
@@ -170,6 +183,7 @@ private:
     std::vector<Placed> m_placed;
     std::array<QButtonGroup*, GroupCount> m_groups{};
     std::unique_ptr<Configurator> m_config;
+    std::optional<ModelDataSet> m_modelData;
     UpdateCheck* m_update = nullptr;
     // The help texts the controls were built with, one per help-tag control.
     QStringList MemHlpTgTxt;

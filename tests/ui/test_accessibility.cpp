@@ -411,8 +411,9 @@ private slots:
         const MenuBar1& mb = App::instance()->menus();
         QCOMPARE(mb.FichMenu->title(), QStringLiteral("&Fichier"));
         QCOMPARE(mb.EditMenu->title(), QStringLiteral("É&dition"));
+        QCOMPARE(mb.OutilsMenu->title(), QStringLiteral("&Outils"));
         QCOMPARE(mb.AideMenu->title(), QStringLiteral("&Aide"));
-        for (QMenu* menu : {mb.FichMenu, mb.EditMenu, mb.AideMenu}) {
+        for (QMenu* menu : {mb.FichMenu, mb.EditMenu, mb.OutilsMenu, mb.AideMenu}) {
             QString keys;
             for (const QAction* a : menu->actions()) {
                 if (a->isSeparator())

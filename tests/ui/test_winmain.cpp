@@ -531,7 +531,7 @@ private slots:
         App* app = App::instance();
         Fncts::DrapMenu = false;
         app->Event_EnableMenuItems();
-        for (const char* name : {"AppleApropos", "AppleVMaJ", "FichierPrefs", "FichierFermer", "AideAide"})
+        for (const char* name : {"AppleApropos", "AppleVMaJ", "FichierPrefs", "FichierFermer", "AideAide", "OutilsDimens"})
             QVERIFY(!app->menuItem(QLatin1String(name))->isEnabled());
         QVERIFY(app->menuItem(QStringLiteral("FichierQuitter"))->isEnabled());
         QCOMPARE(app->menuItem(QStringLiteral("FichierQuitter"))->menuRole(), QAction::QuitRole);

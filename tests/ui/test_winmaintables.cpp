@@ -213,6 +213,7 @@ private slots:
             QAction::ApplicationSpecificRole);
         row("EditMenu", 8, "UntitledSeparator", QString(), "", QAction::NoRole);
         row("EditMenu", 9, "FichierPrefs", QStringLiteral("Préférences…"), "", QAction::PreferencesRole);
+        row("OutilsMenu", 0, "OutilsDimens", QStringLiteral("Dimensionnement…"), "Ctrl+D", QAction::NoRole);
         row("AideMenu", 0, "AideAide", QStringLiteral("Aide Kaminor"), "Ctrl+?", QAction::NoRole);
     }
     void menus()
@@ -225,12 +226,14 @@ private slots:
         QFETCH(int, role);
         const MenuBar1& bar = App::instance()->menus();
         const QList<QAction*> titles = bar.bar->actions();
-        QCOMPARE(titles.size(), 3);
+        QCOMPARE(titles.size(), 4);
         QCOMPARE(titles.at(0)->menu(), bar.FichMenu);
         QCOMPARE(titles.at(1)->menu(), bar.EditMenu);
-        QCOMPARE(titles.at(2)->menu(), bar.AideMenu);
+        QCOMPARE(titles.at(2)->menu(), bar.OutilsMenu);
+        QCOMPARE(titles.at(3)->menu(), bar.AideMenu);
         QCOMPARE(withoutAccessKeys(bar.FichMenu->title()), QStringLiteral("Fichier"));
         QCOMPARE(withoutAccessKeys(bar.EditMenu->title()), QStringLiteral("Édition"));
+        QCOMPARE(withoutAccessKeys(bar.OutilsMenu->title()), QStringLiteral("Outils"));
         QCOMPARE(withoutAccessKeys(bar.AideMenu->title()), QStringLiteral("Aide"));
 
         const QMenu* owner = bar.bar->findChild<QMenu*>(menu);

@@ -1,0 +1,381 @@
+#include "ui/WinSizing.h"
+
+#include "core/FnctsState.h"
+#include "core/ModelData.h"
+#include "prefs/Prefs.h"
+#include "text/Localisation.h"
+#include "ui/Accessibility.h"
+#include "ui/WinMain.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Kaminor {
+
+namespace {
+
+// Dark red, readable on the window's grey as on white.
+const QColor WordColour(160, 0, 0);
+
+// A number as the field reads it back: a comma where that is the user's
+// decimal sign, a point otherwise.
+QString editable(double value)
+{
+    QString text = QString::number(value);
+    if (QLocale().decimalPoint() == QLatin1String(","))
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
+QString withoutEllipsis(QString caption)
+{
+    while (caption.endsWith(QChar(0x2026)) || caption.endsWith(QLatin1Char('.')))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+QString modelName(int body)
+{
+    namespace T = Localisation;
+    const QString names[] = {T::RdBtnBody_KD(), T::RdBtnBody_TS(), T::RdBtnBody_OV(), T::RdBtnBody_ZT(),
+                             T::RdBtnBody_HD()};
+    return names[body];
+}
+
+} // namespace
+
+void OutilsDimens(WinMain& window)
+{
+    if (!Fncts::DrapMenu)
+        return;
+    std::optional<int> chosen;
+    {
+        WinSizing sizing(window.modelData(), window.roomSizing, &window);
+        QObject::connect(&sizing, &WinSizing::comparatorRequested, &window,
+                         [&window](int need) { window.openComparator(need); });
+        sizing.exec();
+        if (sizing.lastSizing())
+            window.roomSizing = sizing.lastSizing();
+        chosen = sizing.chosenModel();
+    }
+    // The window is gone and DrapMenu is back: the model goes the way of a click.
+    if (chosen)
+        window.chooseOption(Group::Body, *chosen);
+}
+
+std::optional<StoveSizing> ShownStoveSizing(WinMain& window)
+{
+    if (!window.roomSizing)
+        return std::nullopt;
+    const ModelData* model = window.modelData().model(window.configurator().remembered().body);
+    if (!model)
+        return std::nullopt;
+    return sizingFor(*window.roomSizing, model->nominalKw);
+}
+
+WinSizing::WinSizing(const ModelDataSet& data, const std::optional<RoomSizing>& start, QWidget* parent)
+    : ModalWindow(parent)
+{
+    setObjectName(QStringLiteral("WinSizing"));
+    setWindowTitle(withoutEllipsis(Localisation::Menu_OutilsDimens()));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    // Numbers, units and the verdict table read from left to right whatever the language.
+    setLayoutDirection(Qt::LeftToRight);
+    for (int body = 0; body < ModelCount; ++body)
+        if (const ModelData* s = data.model(body))
+            m_nominal[body] = s->nominalKw;
+    CreateControls(data);
+    if (start)
+        fill(start->room);
+    update();
+}
+
+void WinSizing::CreateControls(const ModelDataSet& data)
+{
+    namespace T = Localisation;
+    auto* top = new QVBoxLayout(this);
+    auto* fields = new QGridLayout;
+    fields->setColumnStretch(1, 1);
+    top->addLayout(fields);
+
+    const auto addRow = [this, fields](const char* name, const QString& caption, QWidget* field) {
+        const int row = int(m_rows.size());
+        auto* label = new QLabel(caption, this);
+        label->setObjectName(QStringLiteral("LbText") + QLatin1String(name));
+        auto* word = new QLabel(this);
+        word->setObjectName(QStringLiteral("LbWord") + QLatin1String(name));
+        QPalette pal = word->palette();
+        pal.setColor(QPalette::WindowText, WordColour);
+        word->setPalette(pal);
+        word->setMinimumWidth(word->fontMetrics().horizontalAdvance(QStringLiteral("Entre 1,5 et 1000")));
+        fields->addWidget(label, row, 0);
+        fields->addWidget(field, row, 1);
+        fields->addWidget(word, row, 2);
+        labelField(label, field);
+        field->setAccessibleName(caption);
+        m_rows.append({label, field, word});
+    };
+    const auto lineEdit = [this](const char* name) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        connect(edit, &QLineEdit::textChanged, this, &WinSizing::update);
+        return edit;
+    };
+
+    m_surface = lineEdit("EdFieldSurface");
+    addRow("Surface", T::LbTxtSurface(), m_surface);
+    m_height = lineEdit("EdFieldHauteur");
+    m_height->setText(editable(RoomInputs().heightM));
+    addRow("Hauteur", T::LbTxtHauteur(), m_height);
+
+    m_period = new QComboBox(this);
+    m_period->setObjectName(QStringLiteral("PopupPeriode"));
+    for (int p = 0; p < BuildPeriodCount; ++p)
+        m_period->addItem(periodCaption(static_cast<BuildPeriod>(p)), p);
+    m_period->setPlaceholderText(QStringLiteral(u"\u2014"));
+    m_period->setCurrentIndex(-1);
+    connect(m_period, &QComboBox::currentIndexChanged, this, &WinSizing::update);
+    addRow("Periode", T::LbTxtPeriode(), m_period);
+
+    m_departement = new QComboBox(this);
+    m_departement->setObjectName(QStringLiteral("PopupDepartement"));
+    for (const Departement& d : departements())
+        m_departement->addItem(departementCaption(d), QString::fromUtf8(d.code));
+    m_departement->addItem(T::Txt_DeptAutre(), QString());
+    m_departement->setPlaceholderText(QStringLiteral(u"\u2014"));
+    m_departement->setCurrentIndex(-1);
+    m_departement->setMaxVisibleItems(20);
+    connect(m_departement, &QComboBox::currentIndexChanged, this, &WinSizing::update);
+    addRow("Departement", T::LbTxtDepartement(), m_departement);
+
+    m_altitude = lineEdit("EdFieldAltitude");
+    m_altitude->setText(editable(RoomInputs().altitudeM));
+    addRow("Altitude", T::LbTxtAltitude(), m_altitude);
+    m_baseTemp = lineEdit("EdFieldTempBase");
+    addRow("TempBase", T::LbTxtTempBase(), m_baseTemp);
+
+    m_need = new QLabel(this);
+    m_need->setObjectName(QStringLiteral("LabelBesoin"));
+    QFont bold = m_need->font();
+    bold.setBold(true);
+    m_need->setFont(bold);
+    m_need->setMinimumHeight(m_need->fontMetrics().height());
+    top->addSpacing(8);
+    top->addWidget(m_need);
+
+    auto* yearlyRow = new QHBoxLayout;
+    m_yearly = new QLabel(this);
+    m_yearly->setObjectName(QStringLiteral("LabelBesoinAnnuel"));
+    m_yearly->setMinimumHeight(m_yearly->fontMetrics().height());
+    m_comparator = new QPushButton(T::Btn_OuvComp(), this);
+    m_comparator->setObjectName(QStringLiteral("PushButtOuvComp"));
+    m_comparator->setAutoDefault(false);
+    m_comparator->setToolTip(T::Btn_OuvComp_HT());
+    describeFromHelpTag(m_comparator);
+    yearlyRow->addWidget(m_yearly, 1);
+    yearlyRow->addWidget(m_comparator);
+    top->addLayout(yearlyRow);
+    connect(m_comparator, &QPushButton::clicked, this, [this] {
+        if (m_shown && m_shown->yearlyNeedKwh)
+            emit comparatorRequested(*m_shown->yearlyNeedKwh);
+    });
+
+    // Only the models that have their data; none at all without the file.
+    m_models = new QGroupBox(T::GrBoxDimModeles(), this);
+    m_models->setObjectName(QStringLiteral("GroupBoxModeles"));
+    auto* grid = new QGridLayout(m_models);
+    grid->setColumnStretch(2, 1);
+    for (int body = 0; body < ModelCount; ++body) {
+        const QString suffix = QString::number(body);
+        auto* name = new QLabel(modelName(body), m_models);
+        name->setObjectName(QStringLiteral("LabelModele") + suffix);
+        auto* nominal = new QLabel(m_models);
+        nominal->setObjectName(QStringLiteral("LabelPuissance") + suffix);
+        nominal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_verdicts[body] = new QLabel(m_models);
+        m_verdicts[body]->setObjectName(QStringLiteral("LabelVerdict") + suffix);
+        m_choose[body] = new QPushButton(T::Btn_DimChoisir(), m_models);
+        m_choose[body]->setObjectName(QStringLiteral("PushButtChoisir") + suffix);
+        m_choose[body]->setAutoDefault(false);
+        m_choose[body]->setAccessibleName(T::Btn_DimChoisir() + QLatin1Char(' ') + modelName(body));
+        QSizePolicy keepPlace = m_choose[body]->sizePolicy();
+        keepPlace.setRetainSizeWhenHidden(true);
+        m_choose[body]->setSizePolicy(keepPlace);
+        connect(m_choose[body], &QPushButton::clicked, this, [this, body] { choose(body); });
+        if (m_nominal[body])
+            nominal->setText(decimalText(*m_nominal[body], 2) + QStringLiteral(" kW"));
+        const bool known = m_nominal[body].has_value();
+        for (QWidget* w : {static_cast<QWidget*>(name), static_cast<QWidget*>(nominal),
+                           static_cast<QWidget*>(m_verdicts[body]), static_cast<QWidget*>(m_choose[body])})
+            w->setVisible(known);
+        grid->addWidget(name, body, 0);
+        grid->addWidget(nominal, body, 1);
+        grid->addWidget(m_verdicts[body], body, 2);
+        grid->addWidget(m_choose[body], body, 3);
+    }
+    m_models->setVisible(data.any());
+    top->addWidget(m_models);
+
+    auto* buttons = new QHBoxLayout;
+    m_close = new QPushButton(T::Btn_Fermer(), this);
+    m_close->setObjectName(QStringLiteral("PushButtFermer"));
+    m_close->setAutoDefault(false);
+    buttons->addStretch(1);
+    buttons->addWidget(m_close);
+    top->addLayout(buttons);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Down the fields, then the results, then out.
+    QList<QWidget*> order{m_surface, m_height, m_period, m_departement, m_altitude, m_baseTemp, m_comparator};
+    for (QPushButton* b : m_choose)
+        order << b;
+    order << m_close;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    QPalette readable = palette();
+    makeReadable(readable);
+    setPalette(readable);
+    new FocusRing(this);
+    installContextMenuKey(this);
+}
+
+void WinSizing::showEvent(QShowEvent* event)
+{
+    if (!opened()) {
+        if (QWidget* over = parentWidget()) {
+            const QRect area = over->geometry();
+            move(area.x() + (area.width() - width()) / 2, area.y() + qMax(0, (area.height() - height()) / 4));
+        }
+        openModal();
+        // Nothing to lose here: Escape, the close box and the button all close it.
+        allowClose();
+        m_surface->setFocus(Qt::OtherFocusReason);
+    }
+    ModalWindow::showEvent(event);
+}
+
+void WinSizing::fill(const RoomInputs& room)
+{
+    m_surface->setText(editable(room.surfaceM2));
+    m_height->setText(editable(room.heightM));
+    m_period->setCurrentIndex(m_period->findData(static_cast<int>(room.period)));
+    m_departement->setCurrentIndex(m_departement->findData(room.departement));
+    m_altitude->setText(editable(room.altitudeM));
+    const Departement* d = departementByCode(room.departement);
+    if (!d || !d->zone)
+        m_baseTemp->setText(editable(room.typedBaseTempC));
+}
+
+QLabel* WinSizing::wordBeside(QWidget* field) const
+{
+    for (const Row& row : m_rows)
+        if (row.field == field)
+            return row.word;
+    return nullptr;
+}
+
+void WinSizing::setWord(QWidget* field, const QString& word)
+{
+    QLabel* label = wordBeside(field);
+    label->setText(word);
+    // A screen reader says it with the field.
+    field->setAccessibleDescription(word);
+}
+
+std::optional<double> WinSizing::readNumber(QLineEdit* field, const Limits& limits)
+{
+    namespace T = Localisation;
+    QString text = field->text().trimmed();
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    double value = 0;
+    if (text.isEmpty()) {
+        setWord(field, T::Txt_DimObligatoire());
+        return std::nullopt;
+    }
+    if (!coeffFromText(text, value)) {
+        setWord(field, T::Txt_DimNombre());
+        return std::nullopt;
+    }
+    if (!limits.contains(value)) {
+        setWord(field, fillTemplate(T::Txt_DimEntre(), {decimalText(limits.min, 1), decimalText(limits.max, 1)}));
+        return std::nullopt;
+    }
+    setWord(field, QString());
+    return value;
+}
+
+void WinSizing::update()
+{
+    if (!m_close)
+        return; // still being built
+    namespace T = Localisation;
+    RoomInputs in;
+    bool complete = true;
+    const auto take = [&complete](std::optional<double> value, double& into) {
+        if (value)
+            into = *value;
+        else
+            complete = false;
+    };
+    take(readNumber(m_surface, SurfaceLimits), in.surfaceM2);
+    take(readNumber(m_height, HeightLimits), in.heightM);
+
+    setWord(m_period, m_period->currentIndex() < 0 ? T::Txt_DimAChoisir() : QString());
+    complete = complete && m_period->currentIndex() >= 0;
+    in.period = static_cast<BuildPeriod>(m_period->currentData().toInt());
+
+    setWord(m_departement, m_departement->currentIndex() < 0 ? T::Txt_DimAChoisir() : QString());
+    complete = complete && m_departement->currentIndex() >= 0;
+    in.departement = m_departement->currentData().toString();
+    const Departement* d = departementByCode(in.departement);
+    // A zone gives the base temperature from the altitude; elsewhere it is typed.
+    const bool zoned = m_departement->currentIndex() < 0 || (d && d->zone);
+    for (const Row& row : m_rows) {
+        const bool shown = row.field == m_altitude ? zoned : row.field == m_baseTemp ? !zoned : true;
+        for (QWidget* w : {static_cast<QWidget*>(row.label), row.field, static_cast<QWidget*>(row.word)})
+            w->setVisible(shown);
+    }
+    if (zoned) {
+        take(readNumber(m_altitude, AltitudeLimits), in.altitudeM);
+        setWord(m_baseTemp, QString());
+    } else {
+        take(readNumber(m_baseTemp, BaseTempLimits), in.typedBaseTempC);
+        setWord(m_altitude, QString());
+    }
+
+    m_shown = complete ? sizeRoom(in) : std::nullopt;
+    if (m_shown)
+        m_lastSizing = m_shown;
+    m_need->setText(m_shown ? needSentence(*m_shown) : QString());
+    m_yearly->setText(m_shown ? yearlyNeedSentence(*m_shown) : QString());
+    m_comparator->setEnabled(m_shown && m_shown->yearlyNeedKwh);
+    for (int body = 0; body < ModelCount; ++body) {
+        if (!m_nominal[body])
+            continue;
+        if (!m_shown) {
+            m_verdicts[body]->setText(QStringLiteral(u"\u2014"));
+            m_choose[body]->setVisible(false);
+            continue;
+        }
+        const Verdict verdict = verdictFor(m_shown->needKw, *m_nominal[body]);
+        m_verdicts[body]->setText(verdictText(verdict));
+        m_choose[body]->setVisible(verdict == Verdict::Suitable);
+    }
+}
+
+void WinSizing::choose(int body)
+{
+    m_chosen = body;
+    accept();
+}
+
+} // namespace Kaminor
