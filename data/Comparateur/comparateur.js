@@ -2,6 +2,10 @@
  * Energy comparator: yearly cost and CO2 of heating a home with logs burnt in
  * the stove or with six other energies.
  *
+ * The yearly heat need may come in the page's address, "index.html?need=5730";
+ * without it, or when it is not a positive number of kWh, the page starts
+ * from its default need.
+ *
  * Default values (about 2024-2025, France, all taxes included). Every price can
  * be changed on the page; efficiencies too.
  *
@@ -96,6 +100,7 @@
       needLabel: "Besoin de chaleur annuel",
       needUnit: "kWh/an",
       needHelp: "La chaleur utile pour chauffer le logement pendant un an (voir une facture ou un diagnostic de performance énergétique).",
+      needFromAddress: "Besoin repris du dimensionnement de la pièce.",
       areaLabel: "Surface chauffée",
       areaUnit: "m²",
       insulationLabel: "Isolation du logement",
@@ -150,6 +155,7 @@
       needLabel: "Yearly heat need",
       needUnit: "kWh/year",
       needHelp: "The useful heat needed to heat the home for one year (see a bill or an energy performance certificate).",
+      needFromAddress: "Need taken from the room sizing.",
       areaLabel: "Heated floor area",
       areaUnit: "m²",
       insulationLabel: "Insulation of the home",
@@ -501,10 +507,25 @@
     update();
   }
 
+  // The yearly need given in the page's address ("index.html?need=5730", as
+  // the program's sizing window opens the page); null when there is none or
+  // it is not a need the page accepts.
+  function needFromAddress() {
+    var raw = new URLSearchParams(window.location.search).get("need");
+    if (raw === null) return null;
+    raw = raw.trim().replace(",", ".");
+    if (!/^[0-9]+(\.[0-9]+)?$/.test(raw)) return null;
+    var value = Math.round(Number(raw));
+    return value >= 1 && value <= MAX_NEED ? value : null;
+  }
+
   function start() {
     applyTexts();
     buildAssumptions();
-    $("need").value = String(DEFAULT_NEED);
+    var given = needFromAddress();
+    $("need").value = String(given === null ? DEFAULT_NEED : given);
+    $("need-source").hidden = given === null;
+    $("need").addEventListener("input", function () { $("need-source").hidden = true; });
     $("area").value = String(DEFAULT_AREA);
     $("insulation").value = DEFAULT_INSULATION;
     $("need").max = String(MAX_NEED);

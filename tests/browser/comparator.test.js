@@ -216,6 +216,33 @@ async function main() {
       if (screenshotDir) await page.screenshot({ path: path.join(screenshotDir, "comparator-fr.png"), fullPage: true });
     });
 
+    await check("takes the yearly need from its address", async () => {
+      await page.goto(pageUrl + "?need=5730", { waitUntil: "load" });
+      await page.waitForSelector("#results-body tr");
+      assert.equal(await page.inputValue("#need"), "5730");
+      assert.equal(await page.isVisible("#need-source"), true);
+      assert.equal(await page.textContent("#need-source"), "Besoin repris du dimensionnement de la pièce.");
+      assertClose((await costs(page)).logs, COSTS_10000.logs * 0.573, 0.01, "logs");
+      // Once the user types another need, it is no longer the sizing's.
+      await setValue(page, "#need", 6000);
+      assert.equal(await page.isVisible("#need-source"), false);
+    });
+
+    await check("keeps its default need when the address's is absent or bad", async () => {
+      for (const query of ["", "?need=", "?need=abc", "?need=-5", "?need=0", "?need=0.4", "?need=1e3",
+        "?need=5730kWh", "?need=2000000", "?need=Infinity", "?other=5730", "?need=%3Cb%3E"]) {
+        await page.goto(pageUrl + query, { waitUntil: "load" });
+        await page.waitForSelector("#results-body tr");
+        assert.equal(await page.inputValue("#need"), "12000", `need for "${query}"`);
+        assert.equal(await page.isVisible("#need-source"), false, `note for "${query}"`);
+        assert.equal(await page.isVisible("#error"), false, `error for "${query}"`);
+      }
+      // A comma is read as the decimal sign, and the need rounded to the kWh.
+      await page.goto(pageUrl + "?need=5730,6", { waitUntil: "load" });
+      await page.waitForSelector("#results-body tr");
+      assert.equal(await page.inputValue("#need"), "5731");
+    });
+
     await check("no console error during the session", async () => {
       assert.deepEqual(fr.problems, []);
     });
@@ -233,6 +260,13 @@ async function main() {
       assert.equal((await en.page.textContent('#results-body tr[data-energy="electric"] .cost')).trim(), "€2,016");
       if (screenshotDir) await en.page.screenshot({ path: path.join(screenshotDir, "comparator-en.png"), fullPage: true });
       assert.deepEqual(en.problems, []);
+    });
+
+    await check("English note for a need from the address", async () => {
+      await en.page.goto(pageUrl + "?need=8000", { waitUntil: "load" });
+      await en.page.waitForSelector("#results-body tr");
+      assert.equal(await en.page.inputValue("#need"), "8000");
+      assert.equal(await en.page.textContent("#need-source"), "Need taken from the room sizing.");
     });
   } finally {
     await en.close();
