@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 SANITIZE_BUILD ?= build-sanitize
 # Seconds each fuzz target runs in make fuzz.
 FUZZ_TIME ?= 300
-FUZZ_TARGETS ?= prefsfile codec versionreply fractexte mailto
+FUZZ_TARGETS ?= prefsfile codec versionreply fractexte mailto modeldata
 
 .PHONY: run test build setup setup-test configure sanitize sanitize-build fuzz bench
 

@@ -113,7 +113,8 @@ std::optional<ModelData> readEntry(const QJsonValue& value, QString& problem)
     const double stars = r.number("flamme_verte_stars", 1, 7);
     if (r.ok() && stars != std::floor(stars))
         r.fail("flamme_verte_stars", QStringLiteral("is not a whole number"));
-    s.stars = int(stars);
+    if (r.ok())
+        s.stars = int(stars);
     s.energyClass = r.text("energy_class");
     if (r.ok() && !energyClasses.contains(s.energyClass))
         r.fail("energy_class", QStringLiteral("is not one of ") + energyClasses.join(QLatin1Char(' ')));

@@ -77,6 +77,8 @@ private slots:
                                                << "TS: range_kw does not hold nominal_kw";
         QTest::newRow("two sizes") << withEntry("TS", set("size_mm", QJsonArray{580, 460}))
                                    << "TS: size_mm is not a list of 3 numbers";
+        QTest::newRow("stars beyond counting") << withEntry("TS", set("flamme_verte_stars", 1e36))
+                                               << "TS: flamme_verte_stars is 1e+36, outside 1 to 7";
         QTest::newRow("half a star") << withEntry("TS", set("flamme_verte_stars", 6.5))
                                      << "TS: flamme_verte_stars is not a whole number";
         QTest::newRow("unknown class") << withEntry("TS", set("energy_class", "Z"))

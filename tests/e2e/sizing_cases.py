@@ -1,0 +1,149 @@
+"""End-to-end cases of the sizing window on an X11 desktop (Xvfb, Openbox),
+driven from the keyboard with xdotool and read through the accessibility bus.
+
+    python3 sizing_cases.py CASE      (KAMINOR_BIN names the program)
+
+A tool that is missing skips the case (exit status 77), or fails it when
+KAMINOR_REQUIRE_TOOLS=1.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+from urllib.parse import unquote, urlparse
+
+from session import Session, SessionError, wait_until
+
+MAIN = "^Kaminor$"
+SIZING = "^Dimensionnement"
+
+# 44 m² under 2,5 m, uninsulated, Rhône at 150 m: Tb -10 °C,
+# 1.8 × 110 × 29 = 5742 W (5,7 kW); 1.8 × 110 × 2450 × 24 = 11642 kWh a year.
+NEED = "Besoin de chauffage : 5,7 kW (110 m³, −10 °C de base)"
+YEARLY = "Besoin annuel : 11640 kWh (2450 degrés-jours)"
+
+
+def check(condition, message):
+    if not condition:
+        raise SessionError(message)
+
+
+def need_tools(*tools, python_module=None):
+    missing = [t for t in tools if shutil.which(t) is None]
+    if python_module:
+        probe = subprocess.run(["/usr/bin/python3", "-c", "import " + python_module], capture_output=True)
+        if probe.returncode != 0:
+            missing.append("python3-" + python_module)
+    if not missing:
+        return
+    message = "missing: " + ", ".join(missing) + " (scripts/setup.sh --test installs them)"
+    if os.environ.get("KAMINOR_REQUIRE_TOOLS") == "1":
+        sys.exit("FAIL: " + message)
+    print("SKIP: " + message)
+    sys.exit(77)
+
+
+def returning_user(s):
+    s.write_prefs({"Date Launch": time.strftime("%Y-%m-%d %H:%M:%S"), "Auto Check Update": "False",
+                   "Effets sonores": "False", "Fenetre Win": "100,120,894,680"})
+
+
+def open_and_fill(s):
+    """Ctrl+D on the main window, then the room typed field by field, Tab between them."""
+    main = s.wait_window(MAIN)
+    s.activate(main)
+    s.key(main, "ctrl+d")
+    dialog = s.wait_window(SIZING, 15)
+    s.activate(dialog)
+    s.xdotool("type", "--delay", "30", "44")
+    s.xdotool("key", "Tab")            # the ceiling height keeps its 2,5
+    s.xdotool("key", "Tab")
+    s.xdotool("type", "--delay", "30", "m")    # Maison non isolée
+    s.xdotool("key", "Tab")
+    s.xdotool("type", "--delay", "30", "69")   # 69 – Rhône
+    s.xdotool("key", "Tab")
+    s.xdotool("key", "ctrl+a")
+    s.xdotool("type", "--delay", "30", "150")
+    return main, dialog
+
+
+def label_texts(s):
+    code = ("print('\\n'.join(n.name for n in nodes(app) if n.getRoleName() == 'label' and n.name))\n")
+    return s.atspi(code).splitlines()
+
+
+def picture_name(s):
+    code = ("print(next((n.name for n in nodes(app) if n.getRoleName() == 'image' and n.name\n"
+            "            and n.name != 'Kaminor'), ''))\n")
+    return s.atspi(code).strip()
+
+
+# --- the cases ------------------------------------------------------------------------------
+
+
+def keyboard_sizing():
+    """Ctrl+D opens the window, the room is typed in, the need and the verdicts
+    read as a screen reader reads them; Tab then Space on Orvo's button shows
+    Orvo in the main window."""
+    need_tools("Xvfb", "openbox", "xdotool", "dbus-daemon", python_module="pyatspi")
+    with Session("x11", accessibility=True) as s:
+        returning_user(s)
+        s.start()
+        open_and_fill(s)
+        labels = wait_until("the need in the accessible tree", lambda: NEED in label_texts(s) and label_texts(s), 20)
+        check(YEARLY in labels, "\n".join(labels))
+        # Kolda (7 kW), Tessa (8) and Orvo (6) suit 5,7 kW; Zelta (9) and Hodra (11) are oversized.
+        verdicts = [t for t in labels if t in ("adapté", "trop faible", "surdimensionné")]
+        check(verdicts == ["adapté", "adapté", "adapté", "surdimensionné", "surdimensionné"], repr(verdicts))
+
+        # From the altitude: the comparator, then Kolda's, Tessa's and Orvo's buttons.
+        for _ in range(4):
+            s.xdotool("key", "Tab")
+        s.xdotool("key", "space")
+        s.wait_no_window(SIZING)
+        wait_until("Orvo in the main window", lambda: picture_name(s).startswith("Orvo"), 15)
+        check(s.stop() == 0, "the program failed: " + s.log())
+
+
+def comparator_with_need():
+    """The window's comparator button: the desktop is asked to open a page of
+    the program's cache folder, which a browser follows to the comparator with
+    the yearly need filled in."""
+    need_tools("Xvfb", "openbox", "xdotool", "chromium")
+    with Session("x11") as s:
+        returning_user(s)
+        s.start()
+        open_and_fill(s)
+        s.xdotool("key", "Tab")
+        s.xdotool("key", "space")
+        opened = wait_until("the comparator to be opened", s.opened, 15)
+        check(len(opened) == 1, repr(opened))
+        url = urlparse(opened[0])
+        check(url.scheme == "file" and not url.query, opened[0])
+        page = unquote(url.path)
+        check(page == os.path.join(s.home, ".cache", "Kaminor", "Comparateur.html"), page)
+        with open(page, encoding="utf-8") as f:
+            check("Comparateur/index.html?need=11640" in f.read(), "the page leads elsewhere")
+
+        # A browser follows it: the comparator's summary speaks of that need.
+        profile = os.path.join(s.root, "chromium")
+        dom = subprocess.run(["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                              "--user-data-dir=" + profile, "--virtual-time-budget=5000", "--dump-dom",
+                              "file://" + page], capture_output=True, text=True, timeout=90).stdout
+        summary = re.search(r'id="summary"[^>]*>([^<]*)<', dom)
+        check(summary and re.search(r"11\D?640 kWh", summary.group(1)), dom[-2000:])
+        s.xdotool("key", "Escape")
+        s.wait_no_window(SIZING)
+        check(s.stop() == 0, "the program failed: " + s.log())
+
+
+CASES = {f.__name__: f for f in (keyboard_sizing, comparator_with_need)}
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2 or sys.argv[1] not in CASES:
+        sys.exit("usage: sizing_cases.py " + "|".join(CASES))
+    CASES[sys.argv[1]]()
+    print(sys.argv[1], "passed")
