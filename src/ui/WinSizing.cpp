@@ -85,7 +85,7 @@ WinSizing::WinSizing(const ModelDataSet& data, const std::optional<RoomSizing>& 
 {
     setObjectName(QStringLiteral("WinSizing"));
     setWindowTitle(withoutEllipsis(Localisation::Menu_OutilsDimens()));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::WindowModal);
     // Numbers, units and the verdict table read from left to right whatever the language.
     setLayoutDirection(Qt::LeftToRight);

@@ -63,6 +63,7 @@ for f in Bop.wav Zoum.wav Bip.wav IconApp_128.png NoStove.png CreditsLogo.png Cr
     need_file "$contents/Resources/$f"
 done
 need_file "$contents/Comparateur/index.html"
+need_file "$contents/Caracteristiques.json"
 compgen -G "$contents/StovesDoss/*.jpg" >/dev/null || fail "no photo in share/kaminor/StovesDoss"
 compgen -G "$contents/StovesDossTest/*.jpg" >/dev/null || fail "no photo in share/kaminor/StovesDossTest"
 compgen -G "$contents/translations/kaminor_*.qm" >/dev/null || fail "no compiled translation in share/kaminor/translations"
