@@ -192,8 +192,9 @@ QStringList characteristicLines(const ModelData& s)
             fillTemplate(T::Txt_CarDimensions(), {n(s.widthMm), n(s.depthMm), n(s.heightMm)}) + sep
                 + fillTemplate(T::Txt_CarPoids(), {n(s.weightKg)}) + sep
                 + fillTemplate(T::Txt_CarConduit(), {n(s.flueMm)}),
-            fillTemplate(T::Txt_CarCO(), {n(s.coPct)}) + sep + fillTemplate(T::Txt_CarParticules(), {n(s.dustMgNm3)})
-                + sep + fillTemplate(T::Txt_CarEtoiles(), {QString::number(s.stars)})};
+            fillTemplate(T::Txt_CarCO(), {n(s.coPct)}) + sep
+                + fillTemplate(T::Txt_CarParticules(), {n(s.dustMgNm3)}) + sep
+                + fillTemplate(T::Txt_CarEtoiles(), {QString::number(s.stars)})};
 }
 
 } // namespace Kaminor

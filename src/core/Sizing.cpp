@@ -230,7 +230,8 @@ const Departement* departementByCode(const QString& code)
 
 QString departementCaption(const Departement& departement)
 {
-    return QString::fromUtf8(departement.code) + QStringLiteral(u" – ") + QString::fromUtf8(departement.name);
+    return QString::fromUtf8(departement.code) + QStringLiteral(u" – ")
+        + QString::fromUtf8(departement.name);
 }
 
 std::optional<int> baseTemperature(TbZone zone, double altitude)

@@ -11,7 +11,16 @@
 namespace Kaminor {
 
 // The construction periods, in the order the window lists them.
-enum class BuildPeriod { NotInsulated, Before1975, From1975, From1983, From1990, From2000, From2006, From2013 };
+enum class BuildPeriod {
+    NotInsulated,
+    Before1975,
+    From1975, // to 1982
+    From1983, // to 1989
+    From1990, // to 1999
+    From2000, // to 2005
+    From2006, // to 2012
+    From2013, // RT 2012, RE 2020
+};
 inline constexpr int BuildPeriodCount = 8;
 
 // G, the volumic heat loss of a house of that period, in W per m³ and per K.

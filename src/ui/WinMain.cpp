@@ -330,7 +330,8 @@ void WinMain::buildControls()
     // Only a user's click runs a group's handler; selecting from the program does not.
     for (int g = 0; g < GroupCount; ++g) {
         const Group group = static_cast<Group>(g);
-        connect(m_groups[g], &QButtonGroup::idClicked, this, [this, group](int index) { chooseOption(group, index); });
+        connect(m_groups[g], &QButtonGroup::idClicked, this,
+                [this, group](int index) { chooseOption(group, index); });
     }
 
     CanvasStove_->setSources([this] { return m_app.prefs.initProg; }, [this] { return TextFieldRef->text(); });
@@ -732,7 +733,8 @@ void WinMain::chooseOption(Group group, int index)
 const ModelDataSet& WinMain::modelData()
 {
     if (!m_modelData)
-        m_modelData = readModelData(QDir(m_folders.contents).filePath(QString::fromUtf8(KaminorConfig::ModelDataFile)));
+        m_modelData =
+            readModelData(QDir(m_folders.contents).filePath(QString::fromUtf8(KaminorConfig::ModelDataFile)));
     return *m_modelData;
 }
 

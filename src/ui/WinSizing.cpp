@@ -306,7 +306,9 @@ std::optional<double> WinSizing::readNumber(QLineEdit* field, const Limits& limi
         return std::nullopt;
     }
     if (!limits.contains(value)) {
-        setWord(field, fillTemplate(T::Txt_DimEntre(), {decimalText(limits.min, 1), decimalText(limits.max, 1)}));
+        const QString bounds =
+            fillTemplate(T::Txt_DimEntre(), {decimalText(limits.min, 1), decimalText(limits.max, 1)});
+        setWord(field, bounds);
         return std::nullopt;
     }
     setWord(field, QString());

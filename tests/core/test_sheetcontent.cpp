@@ -72,6 +72,25 @@ private slots:
         QCOMPARE(SheetLines(inputs(dealer)), head + tail);
     }
 
+    // The model's characteristics and the room's sizing come between the
+    // description and the prices, under their own heading; nothing without them.
+    void characteristicsAfterTheDescription()
+    {
+        SheetInputs in = inputs(true);
+        in.characteristics = QStringList{"Puissance nominale : 7 kW", "Poids : 125 kg"};
+        in.sizing = QStringLiteral("Dimensionnement : adapté");
+        const QList<SheetLine> lines = SheetLines(in);
+        const qsizetype at = lines.indexOf(SheetLine{Kind::Heading, "Caractéristiques"});
+        QCOMPARE(lines.at(at - 1), (SheetLine{Kind::Description, "   - Cotés : Acier"}));
+        QCOMPARE(lines.mid(at + 1, 4), (QList<SheetLine>{{Kind::Characteristic, "Puissance nominale : 7 kW"},
+                                                         {Kind::Characteristic, "Poids : 125 kg"},
+                                                         {Kind::Characteristic, "Dimensionnement : adapté"},
+                                                         {Kind::Heading, "Prix"}}));
+        in.characteristics.clear();
+        in.sizing.clear();
+        QCOMPARE(SheetLines(in).indexOf(SheetLine{Kind::Heading, "Caractéristiques"}), -1);
+    }
+
     void englishTexts()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -138,7 +138,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QCOMPARE(QApplication::focusWidget(), w.EdFieldSurface());
         fillFinistere(w);
-        const auto tabs = [&w](int count) {
+        const auto tabs = [](int count) {
             QStringList seen;
             for (int i = 0; i < count; ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
