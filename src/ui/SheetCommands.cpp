@@ -8,7 +8,6 @@
 #include "text/Localisation.h"
 #include "ui/CanvasStove.h"
 #include "ui/WinMain.h"
-#include "ui/WinPrefs.h"
 
 #include "KaminorConfig.h"
 
@@ -84,7 +83,6 @@ QuoteSheet SheetOfWindow(WinMain& window)
     in.reference = window.TextFieldRef->text();
     in.description = window.configurator().RetDescripPoele();
     in.prices = window.configurator().RetPrixPoele();
-    in.coefficient = WinPrefs::coeffForDisplay(prefs.CoeffPrix);
     in.details = prefs.MyDetails;
 
     QImage picture;
