@@ -137,7 +137,10 @@ void PrintSheet(QWidget* parent, const QuoteSheet& sheet, const QString& referen
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(SheetTitle(reference));
     printer.setCreator(SheetCreator());
-    QuoteSheet::setUpPage(printer, QLocale());
+    // The printer's own paper, as its owner set it up: the locale does not
+    // choose for a printer (an A4 printer in the United States stays A4).
+    const QPageSize paper = QPrinterInfo(printer).defaultPageSize();
+    QuoteSheet::setUpPage(printer, paper.isValid() ? paper : printer.pageLayout().pageSize());
     bool print = false;
     {
         Fncts::DrapMenuHold hold;
