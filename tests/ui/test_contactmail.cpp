@@ -238,11 +238,13 @@ private slots:
         QTest::newRow("line breaks and tab")
             << QStringLiteral("one\r\ntwo\rthree\nfour\tfive") << true << true
             << QStringLiteral("one") + EOL() + "two" + EOL() + "three" + EOL() + "four\tfive";
-        // Characters Windows Latin-1 lacks: each becomes "?", the mail stays in Latin-1.
-        const QString wide = QStringLiteral("Poêle 🔥 שלום") + QChar(0x200F) + QStringLiteral(" مرحبا");
-        QTest::newRow("emoji and right-to-left, asked in Latin-1")
-            << wide << true << true << QStringLiteral("Poêle ? ????? ?????");
-        QTest::newRow("emoji and right-to-left, UTF-8") << wide << false << false << wide;
+        // Letters Windows Latin-1 lacks are written as their closest letters;
+        // what has none becomes "?"; the mail stays in Latin-1.
+        const QString wide = QStringLiteral("Poêle 🔥 Łukasz Győr Brașov שלום") + QChar(0x200F)
+            + QStringLiteral(" مرحبا");
+        QTest::newRow("emoji, letters and right-to-left, asked in Latin-1")
+            << wide << true << true << QStringLiteral("Poêle ? Lukasz Gyor Brasov ????? ?????");
+        QTest::newRow("emoji, letters and right-to-left, UTF-8") << wide << false << false << wide;
     }
     void detailsStayInBody()
     {
@@ -285,9 +287,9 @@ private slots:
         WindowFixture s(NoComparator);
         Prefs stored;
         stored.Sfx = false;
-        // The clipboard carries Unicode: nothing is lost to the mail's encoding.
+        // The clipboard carries Unicode: nothing is lost or folded for the mail's encoding.
         stored.EncodWin = true;
-        stored.MyDetails = QStringLiteral("Marie 🔥\rLyon");
+        stored.MyDetails = QStringLiteral("Łucja 🔥\rGyőr");
         auto w = open(s, stored);
         QVERIFY(w);
         w->show();
@@ -321,11 +323,11 @@ private slots:
                                w->LabelSendMail->text(),
                                w->configurator().RetDescripPoele(),
                                QString(),
-                               QStringLiteral("Marie 🔥\rLyon")};
+                               QStringLiteral("Łucja 🔥\rGyőr")};
         const ContactText text = info ? InfoCdeText(in) : SendMailText(in);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(!copied.contains(u'\r') || EOL().contains(u'\r'));
-        QVERIFY(copied.endsWith(QStringLiteral("Marie 🔥") + EOL() + "Lyon" + EOL()));
+        QVERIFY(copied.endsWith(QStringLiteral("Łucja 🔥") + EOL() + QStringLiteral("Győr") + EOL()));
         if (info)
             QCOMPARE(copied, QString::fromUtf8(KaminorConfig::ContactMail) + EOL() + "Renseignements" + EOL()
                                  + Fncts::ReplaceLineEndings(text.body, EOL()));
