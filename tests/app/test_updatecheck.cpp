@@ -5,6 +5,8 @@
 #include "core/FnctsState.h"
 #include "text/Feedback.h"
 
+#include "KaminorConfig.h"
+
 #include <QDesktopServices>
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -205,6 +207,34 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, web);
         QCOMPARE(Kaminor::isWebAddress(text), web);
+    }
+
+    // The end-to-end tests' own version file stands for the deployment's only
+    // on this machine's loopback interface.
+    void testVersionFileOnLoopbackOnly_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("unset") << QString() << false;
+        QTest::newRow("IPv4 loopback") << QStringLiteral("http://127.0.0.1:8123/Kaminor_V.txt") << true;
+        QTest::newRow("IPv6 loopback") << QStringLiteral("http://[::1]:8123/Kaminor_V.txt") << true;
+        QTest::newRow("another machine") << QStringLiteral("http://versions.example.net/Kaminor_V.txt") << false;
+        QTest::newRow("a name that begins like it") << QStringLiteral("http://127.0.0.1.example.net/v.txt") << false;
+        QTest::newRow("another address") << QStringLiteral("http://10.0.0.1/Kaminor_V.txt") << false;
+        QTest::newRow("a file") << QStringLiteral("file:///etc/passwd") << false;
+        QTest::newRow("not an address") << QStringLiteral("http://127.0.0.1:99999/") << false;
+    }
+    void testVersionFileOnLoopbackOnly()
+    {
+        QFETCH(QString, variable);
+        QFETCH(bool, taken);
+        if (variable.isNull())
+            qunsetenv("KAMINOR_TEST_VERSION_FILE_URL");
+        else
+            qputenv("KAMINOR_TEST_VERSION_FILE_URL", variable.toUtf8());
+        const QUrl url = UpdateCheck().url();
+        qunsetenv("KAMINOR_TEST_VERSION_FILE_URL");
+        QCOMPARE(url, QUrl(taken ? variable : QString::fromUtf8(KaminorConfig::VersionFileUrl)));
     }
 
     void automaticCheckIsDueOnLaterDayOnly()
