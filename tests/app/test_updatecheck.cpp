@@ -503,19 +503,21 @@ private slots:
         QSignalSpy stored(&check, &UpdateCheck::resultStored);
         QSignalSpy evaluated(&check, &UpdateCheck::evaluated);
 
+        QSignalSpy fired(&check.TimerVerMaJ(), &QTimer::timeout);
         Fncts::DrapMenu = false; // a window is open
         check.SocketVerMaJ_Get();
         QVERIFY(stored.wait(5000));
-        QTest::qWait(1500);
+        // The timer asks again every second, and the report waits.
+        QTRY_VERIFY_WITH_TIMEOUT(fired.size() >= 2, 10000);
         QCOMPARE(evaluated.size(), 0);
         QVERIFY(check.TimerVerMaJ().isActive());
         QCOMPARE(check.TimerVerMaJ().interval(), 1000);
 
-        QElapsedTimer clock;
-        clock.start();
-        Fncts::DrapMenu = true; // the window closed
-        QVERIFY(evaluated.wait(3000));
-        QVERIFY(clock.elapsed() <= 1500);
+        // The window closed: the timer's next run reports, a second later at most.
+        const qsizetype before = fired.size();
+        Fncts::DrapMenu = true;
+        QVERIFY(evaluated.wait(10000));
+        QTRY_COMPARE(fired.size(), before + 1);
         QCOMPARE(m_dialogs.size(), 1);
         QCOMPARE(check.TimerVerMaJ().interval(), 1);
         QVERIFY(!check.TimerVerMaJ().isActive());
