@@ -127,8 +127,19 @@ private slots:
         QCOMPARE(w->TextFieldRef->text(), ref);
         const QString photo = QStringLiteral("https://www.maker.example.com/CPW/datas/photos/") + ref + ".jpg";
         QCOMPARE(PhotoAddress(ref), QString::fromUtf8(KaminorConfig::PhotoBaseUrl) + ref + ".jpg");
-        const QString description = w->configurator().RetDescripPoele();
-        QCOMPARE(description.count(EOL()), 7);
+        // The stove on show, as the window's captions and amounts give it.
+        const QString description = QStringList{" - Tessa Noir", "   - Cotés : Granit noir",
+                                                "   - Plaque de dessus : Granit noir",
+                                                "   - Tablette chauffe-plat : Granit noir",
+                                                "   - Porte verre sérigraphié : Oui",
+                                                "   - Porte de bûcher : Verre sérigraphié",
+                                                "   - Adapt racc air ext : …"}.join(EOL())
+            + EOL();
+        // 2349.77 for Tessa in granite, 248.27 + 229.17 + 84.48 + 238.4 for the glass door,
+        // the top plate, the tablet and the glass log-store door; VAT 5.5 %, no tax credit.
+        const QString prices = QStringList{"Prix HT : 3150,09 €", "Prix TTC : 3323,34 € - TVA 5,5%",
+                                           "Crédit d'impôt : 0,00 € - CI 0%", "Coût final : 3323,34 € "}.join(EOL())
+            + EOL();
 
         QStringList lines;
         QString recipient, subject;
@@ -141,7 +152,7 @@ private slots:
             QString tail;
             tail += "" + EOL() + photo + EOL() + EOL();
             if (dealer)
-                tail += "Prix HT : " + w->TextFieldPriHT->text() + " €" + EOL() + EOL()
+                tail += "Prix HT : 3150,09 €" + EOL() + EOL()
                     + "Contremarque (nom du client final) : …" + EOL();
             tail += "Date de livraison souhaitée (délai) : …" + EOL() + EOL() + "Mes coordonnées :" + EOL()
                 + "Jean Dupont" + EOL() + "12 rue des Forges" + EOL();
@@ -157,7 +168,7 @@ private slots:
                   << (dealer ? "Vous avez sélectionné le poêle suivant :" : "J'ai sélectionné le poêle suivant :");
             QString tail = EOL() + photo + EOL() + EOL();
             if (dealer)
-                tail += w->configurator().RetPrixPoele() + EOL();
+                tail += prices + EOL();
             tail += "Mes coordonnées :" + EOL() + "Jean Dupont" + EOL() + "12 rue des Forges" + EOL();
             const QString expected = lines.join(EOL()) + EOL() + description + tail;
             QTest::mouseClick(w->PushButtSendMail, Qt::LeftButton);
