@@ -263,6 +263,7 @@ class PrivateCups:
             os.chmod(os.path.join(self.root, "spool/tmp"), 0o1777)
             self._write("conf/cupsd.conf",
                         "Listen %s\nLogLevel info\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                        "PreserveJobFiles Yes\n"
                         "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                         "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"
                         % self.socket)
@@ -305,6 +306,11 @@ class PrivateCups:
                 if f.startswith("job_") and f.endswith(".pdf")
                 and f[4:].split("-", 1)[0].isdigit() and int(f[4:].split("-", 1)[0]) >= self.first_job
                 and int(f[4:].split("-", 1)[0]) < self.first_job + 100]
+
+    def submitted(self):
+        """The documents the jobs brought, as the program sent them (the server keeps them)."""
+        spool = os.path.join(self.root, "spool")
+        return sorted(os.path.join(spool, f) for f in os.listdir(spool) if f.startswith("d"))
 
     def jobs_done(self):
         out = self._client(["lpstat", "-o", self.queue])
@@ -363,8 +369,17 @@ def print_cups():
                             lambda: next(iter(s.find_windows("^Print$")), None), 20)
         check(dialog in s.program_windows() - before, "the print dialog is not the program's")
         s.activate(dialog)
-        s.key(dialog, "Return")  # Print, the dialog's default button
-        wait_until("the print dialog to close", lambda: not s.find_windows("^Print$"), 15)
+
+        # Return presses Print, the dialog's default button; the dialog may go
+        # while the key is on its way.
+        def pressed():
+            if s.find_windows("^Print$"):
+                try:
+                    s.key(dialog, "Return")
+                except SessionError:
+                    pass
+            return not s.find_windows("^Print$")
+        wait_until("the print dialog to close on Return", pressed, 15, step=1.0)
 
         def printed():
             files = cups.printed()
@@ -380,8 +395,12 @@ def print_cups():
         check("Final cost:" in text, "no prices on the sheet:\n" + text)
         check("oefficient" not in text and not re.search(r"(^|[^0-9])1[.,]25($|[^0-9])", text, re.M),
               "the coefficient is on the sheet:\n" + text)
-        size = pdf_page_size(files[0])
-        check(size.endswith("(A4)"), "printed on %s, not on the printer's A4" % size)
+        # The program lays the sheet out on the printer's paper, and the printer prints it so.
+        sent = cups.submitted()
+        check(len(sent) == 1, "documents sent: %r" % sent)
+        for what, path in (("sent", sent[0]), ("printed", files[0])):
+            size = pdf_page_size(path)
+            check(size.endswith("(A4)"), "%s on %s, not on the printer's A4" % (what, size))
         check(s.stop() == 0, "the program failed: " + s.log())
 
 

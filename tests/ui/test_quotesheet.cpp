@@ -339,6 +339,25 @@ private slots:
         QVERIFY(sink.messages.isEmpty());
     }
 
+    // The locale chooses the PDF's paper, never the printer's: an American
+    // dealer's printer reaches the dialog with the paper it starts with.
+    void printerKeepsItsPaper()
+    {
+        DefaultLocale scope(QLocale(QLocale::English, QLocale::UnitedStates));
+        WindowFixture s;
+        auto w = open(s, true, true);
+        QVERIFY(w);
+        const QPageSize own = QPrinter(QPrinter::HighResolution).pageLayout().pageSize();
+        QPageSize given;
+        setSheetPrintResponder([&given](QPrinter& printer) {
+            given = printer.pageLayout().pageSize();
+            return false;
+        });
+        App::instance()->menuItem(QStringLiteral("FichierImprimer"))->trigger();
+        setSheetPrintResponder({});
+        QVERIFY2(given.isEquivalentTo(own), qPrintable(given.name() + QStringLiteral(" instead of ") + own.name()));
+    }
+
     // With no printer at all (no print server here), Ctrl+P says so and offers the PDF.
     void noPrinterOffersPdf_data()
     {
