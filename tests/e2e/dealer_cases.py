@@ -105,7 +105,7 @@ def shown_reference(s, window):
     return wait_until("the reference on the clipboard", s.clipboard, 10).strip()
 
 
-# --- a) the price password ------------------------------------------------------------------
+# --- the price password ------------------------------------------------------------------
 
 
 def dealer_password():
@@ -141,7 +141,7 @@ def dealer_password():
               "password kept as %r" % s.read_prefs().get("Password Prices"))
 
 
-# --- b) the update check --------------------------------------------------------------------
+# --- the update check --------------------------------------------------------------------
 
 
 class VersionServer:
@@ -210,7 +210,7 @@ def update_check():
         check(s.stop() == 0, "the program failed: " + s.log())
 
 
-# --- c) printing through CUPS ---------------------------------------------------------------
+# --- printing through CUPS ---------------------------------------------------------------
 
 
 PDF_PRINTER_PPD = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"
@@ -299,13 +299,12 @@ class PrivateCups:
         return subprocess.run(args, env=dict(os.environ, **self.env), capture_output=True, text=True, timeout=20)
 
     def printed(self):
-        """The PDF files the printer made for this server's jobs."""
+        """The PDF files the printer made for this server's jobs (job_<number>-<title>.pdf)."""
         if not os.path.isdir(ANONYMOUS_OUTPUT):
             return []
+        ours = re.compile(r"job_(\d+)-.*\.pdf$")
         return [os.path.join(ANONYMOUS_OUTPUT, f) for f in os.listdir(ANONYMOUS_OUTPUT)
-                if f.startswith("job_") and f.endswith(".pdf")
-                and f[4:].split("-", 1)[0].isdigit() and int(f[4:].split("-", 1)[0]) >= self.first_job
-                and int(f[4:].split("-", 1)[0]) < self.first_job + 100]
+                if ours.match(f) and self.first_job <= int(ours.match(f).group(1)) < self.first_job + 100]
 
     def submitted(self):
         """The documents the jobs brought, as the program sent them (the server keeps them)."""
@@ -404,7 +403,7 @@ def print_cups():
         check(s.stop() == 0, "the program failed: " + s.log())
 
 
-# --- d) a screen at twice the density -------------------------------------------------------
+# --- a screen at twice the density -------------------------------------------------------
 
 
 def pixels(path, crop=None):
