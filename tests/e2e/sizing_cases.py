@@ -3,19 +3,18 @@ driven from the keyboard with xdotool and read through the accessibility bus.
 
     python3 sizing_cases.py CASE      (KAMINOR_BIN names the program)
 
-A tool that is missing skips the case (exit status 77), or fails it when
-KAMINOR_REQUIRE_TOOLS=1.
+A tool that is missing skips the case (exit status 77), or fails it under
+KAMINOR_REQUIRE_TOOLS=1 (session.py).
 """
 
 import os
 import re
-import shutil
 import subprocess
 import sys
 import time
 from urllib.parse import unquote, urlparse
 
-from session import Session, SessionError, wait_until
+from session import Session, SessionError, require_tools, wait_until
 
 MAIN = "^Kaminor$"
 SIZING = "^Dimensionnement"
@@ -29,21 +28,6 @@ YEARLY = "Besoin annuel : 11640 kWh (2450 degrés-jours)"
 def check(condition, message):
     if not condition:
         raise SessionError(message)
-
-
-def need_tools(*tools, python_module=None):
-    missing = [t for t in tools if shutil.which(t) is None]
-    if python_module:
-        probe = subprocess.run(["/usr/bin/python3", "-c", "import " + python_module], capture_output=True)
-        if probe.returncode != 0:
-            missing.append("python3-" + python_module)
-    if not missing:
-        return
-    message = "missing: " + ", ".join(missing) + " (scripts/setup.sh --test installs them)"
-    if os.environ.get("KAMINOR_REQUIRE_TOOLS") == "1":
-        sys.exit("FAIL: " + message)
-    print("SKIP: " + message)
-    sys.exit(77)
 
 
 def returning_user(s):
@@ -88,7 +72,6 @@ def keyboard_sizing():
     """Ctrl+D opens the window, the room is typed in, the need and the verdicts
     read as a screen reader reads them; Tab then Space on Orvo's button shows
     Orvo in the main window."""
-    need_tools("Xvfb", "openbox", "xdotool", "dbus-daemon", python_module="pyatspi")
     with Session("x11", accessibility=True) as s:
         returning_user(s)
         s.start()
@@ -112,7 +95,7 @@ def comparator_with_need():
     """The window's comparator button: the desktop is asked to open a page of
     the program's cache folder, which a browser follows to the comparator with
     the yearly need filled in."""
-    need_tools("Xvfb", "openbox", "xdotool", "chromium")
+    require_tools("chromium")
     with Session("x11") as s:
         returning_user(s)
         s.start()
