@@ -106,7 +106,12 @@ void WinSizing::CreateControls(const ModelDataSet& data)
     fields->setColumnStretch(1, 1);
     top->addLayout(fields);
 
-    const auto addRow = [this, fields](const char* name, const QString& caption, QWidget* field) {
+    // The words keep their column as wide as the longest of them.
+    int wordWidth = 0;
+    for (const QString& word : {T::Txt_DimObligatoire(), T::Txt_DimNombre(), T::Txt_DimAChoisir(),
+                                fillTemplate(T::Txt_DimEntre(), {decimalText(-40, 0), decimalText(2200, 0)})})
+        wordWidth = qMax(wordWidth, fontMetrics().horizontalAdvance(word));
+    const auto addRow = [this, fields, wordWidth](const char* name, const QString& caption, QWidget* field) {
         const int row = int(m_rows.size());
         auto* label = new QLabel(caption, this);
         label->setObjectName(QStringLiteral("LbText") + QLatin1String(name));
@@ -115,7 +120,7 @@ void WinSizing::CreateControls(const ModelDataSet& data)
         QPalette pal = word->palette();
         pal.setColor(QPalette::WindowText, WordColour);
         word->setPalette(pal);
-        word->setMinimumWidth(word->fontMetrics().horizontalAdvance(QStringLiteral("Entre 1,5 et 1000")));
+        word->setMinimumWidth(wordWidth);
         fields->addWidget(label, row, 0);
         fields->addWidget(field, row, 1);
         fields->addWidget(word, row, 2);
