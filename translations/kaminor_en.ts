@@ -447,5 +447,9 @@
         <source>La fiche n'a pas pu être imprimée.</source>
         <translation>The sheet could not be printed.</translation>
     </message>
+    <message id="Localisation.Txt_AnnonceAussi">
+        <source>Aussi changé</source>
+        <translation>Also changed</translation>
+    </message>
 </context>
 </TS>

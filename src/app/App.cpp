@@ -4,6 +4,7 @@
 #include "app/Fncts.h"
 #include "core/FnctsState.h"
 #include "text/Feedback.h"
+#include "text/Localisation.h"
 
 #include <QAction>
 #include <QIcon>
@@ -30,6 +31,10 @@ App::App(int& argc, char** argv)
     // Lets the desktop match the window with its menu entry and icon.
     setDesktopFileName(QString::fromUtf8(KaminorConfig::AppId));
     installQtTranslator();
+    // The window reads in the direction of its texts' language, not of the
+    // locale's: an Arabic or Hebrew locale's Qt translation would otherwise
+    // mirror a French window.
+    setLayoutDirection(Localisation::TextDirection());
 
     m_menus = buildMenuBar1();
     for (QMenu* menu : {m_menus.FichMenu, m_menus.EditMenu, m_menus.AideMenu})

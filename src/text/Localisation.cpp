@@ -68,20 +68,31 @@ QTranslator* translatorFor(Translators& all, const QLocale& locale) {
     return nullptr;
 }
 
+// The translator for lang (the user's language when empty), nullptr for the
+// catalogue's own language. The caller holds the translators' lock.
+QTranslator* translatorForLang(Translators& all, const QString& lang) {
+    static const bool resourceReady = (initTranslationResource(), true);
+    Q_UNUSED(resourceReady);
+    return translatorFor(all, lang.isEmpty() ? QLocale() : QLocale(lang));
+}
+
 } // namespace
 
 QString lookup(const char* fullName, const QString& frenchDefault, const QString& lang) {
-    static const bool resourceReady = (initTranslationResource(), true);
-    Q_UNUSED(resourceReady);
-
-    const QLocale locale = lang.isEmpty() ? QLocale() : QLocale(lang);
     Translators& all = translators();
     QMutexLocker lock(&all.mutex);
-    QTranslator* translator = translatorFor(all, locale);
+    QTranslator* translator = translatorForLang(all, lang);
     if (!translator)
         return frenchDefault;
     const QString translated = translator->translate(nullptr, fullName);
     return translated.isEmpty() ? frenchDefault : translated;
+}
+
+Qt::LayoutDirection TextDirection(const QString& lang) {
+    Translators& all = translators();
+    QMutexLocker lock(&all.mutex);
+    const QTranslator* translator = translatorForLang(all, lang);
+    return QLocale(translator ? translator->language() : kDefaultLanguage).textDirection();
 }
 
 QString OptionKeyName() {
@@ -283,6 +294,9 @@ KAMINOR_TEXT(Txt_FicheSansImprim, "Aucune imprimante n'est installée.")
 KAMINOR_TEXT(Txt_FicheSansImprim_Expl, "Vous pouvez enregistrer la fiche en PDF pour l'imprimer ou l'envoyer plus tard.")
 KAMINOR_TEXT(Txt_FicheEchecImpr, "La fiche n'a pas pu être imprimée.")
 
+// What a screen reader says after a choice
+KAMINOR_TEXT(Txt_AnnonceAussi, "Aussi changé")
+
 const std::array<Entry, CatalogueSize>& catalogue() {
     static const std::array<Entry, CatalogueSize> entries{{
         {"Menu_Fichier", &Menu_Fichier},
@@ -397,6 +411,8 @@ const std::array<Entry, CatalogueSize>& catalogue() {
         {"Txt_FicheSansImprim", &Txt_FicheSansImprim},
         {"Txt_FicheSansImprim_Expl", &Txt_FicheSansImprim_Expl},
         {"Txt_FicheEchecImpr", &Txt_FicheEchecImpr},
+        // What a screen reader says after a choice
+        {"Txt_AnnonceAussi", &Txt_AnnonceAussi},
     }};
     return entries;
 }

@@ -150,7 +150,10 @@ QString Txt_FicheSansImprim(const QString& lang = QString());
 QString Txt_FicheSansImprim_Expl(const QString& lang = QString());
 QString Txt_FicheEchecImpr(const QString& lang = QString());
 
-inline constexpr std::size_t CatalogueSize = 111;
+// What a screen reader says after a choice: the options the rules changed with it
+QString Txt_AnnonceAussi(const QString& lang = QString());
+
+inline constexpr std::size_t CatalogueSize = 112;
 
 // Every text of the catalogue, by constant name, in catalogue order.
 struct Entry {
@@ -158,6 +161,10 @@ struct Entry {
     QString (*text)(const QString& lang);
 };
 const std::array<Entry, CatalogueSize>& catalogue();
+
+// The direction of the language the texts are given in for lang (the user's
+// language when empty), not of the locale: left to right for French and English.
+Qt::LayoutDirection TextDirection(const QString& lang = QString());
 
 // The translation stored under fullName ("Localisation.Btn_Ok") for lang, or
 // frenchDefault when there is none.
