@@ -325,10 +325,8 @@ void WinMain::buildControls()
     // Only a user's click runs a group's handler; selecting from the program does not.
     for (int g = 0; g < GroupCount; ++g) {
         const Group group = static_cast<Group>(g);
-        connect(m_groups[g], &QButtonGroup::idClicked, this, [this, group](int index) {
-            m_clicked = radioButton(group, index);
-            m_config->optionClicked(group, index);
-        });
+        connect(m_groups[g], &QButtonGroup::idClicked, this,
+                [this, group](int index) { m_config->optionClicked(group, index); });
     }
 
     CanvasStove_->setSources([this] { return m_app.prefs.initProg; }, [this] { return TextFieldRef->text(); });
@@ -365,6 +363,8 @@ void WinMain::setUpAccessibility()
     CanvasStove_->setFocusPolicy(Qt::TabFocus);
     orderTabs();
     m_focusRing = new FocusRing(m_content, this);
+    // Says the stove after each choice.
+    m_announcer = new Announcer(this);
     installContextMenuKey(this);
 }
 
@@ -432,6 +432,26 @@ bool WinMain::focusNextPrevChild(bool next)
             chosen->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
     return moved;
+}
+
+void WinMain::changeEvent(QEvent* event)
+{
+    // Comes before the window gives the focus back, or to its first stop.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        focusChosenOption();
+    QMainWindow::changeEvent(event);
+}
+
+void WinMain::focusChosenOption()
+{
+    // The window's first stop is the model group.
+    QWidget* focus = focusWidget() ? focusWidget() : radioGroup(Group::Body)->checkedButton();
+    auto* radio = qobject_cast<QRadioButton*>(focus);
+    if (!radio || !radio->group() || !m_content->isAncestorOf(radio))
+        return;
+    QAbstractButton* chosen = radio->group()->checkedButton();
+    if (chosen && chosen->isEnabled() && chosen->isVisibleTo(m_content))
+        chosen->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void WinMain::layoutControls()
@@ -764,17 +784,6 @@ void WinMain::enableMenuBoutons()
 
 void WinMain::setButtonsEnabled(bool enabled)
 {
-    QWidget* focused = QApplication::focusWidget();
-    auto* focusedButton = qobject_cast<QAbstractButton*>(focused);
-    if (!enabled && focusedButton && m_content->isAncestorOf(focusedButton)) {
-        // Disabling the focused button would pass the focus on to the next
-        // control. The picture, which now says that the combination is
-        // impossible, holds it; the button the user went to gets it back.
-        m_focusBack = focusedButton;
-        if (m_clicked && focusedButton->group() && focusedButton->group() == m_clicked->group())
-            m_focusBack = m_clicked.data();
-        CanvasStove_->setFocus(Qt::OtherFocusReason);
-    }
     for (QButtonGroup* group : m_groups)
         for (QAbstractButton* b : group->buttons())
             b->setEnabled(enabled);
@@ -782,8 +791,11 @@ void WinMain::setButtonsEnabled(bool enabled)
     PushButtOuvComp->setEnabled(enabled);
     PushButtSendMail->setEnabled(enabled);
     if (enabled && m_focusBack) {
-        if (QApplication::focusWidget() == CanvasStove_ && m_focusBack->isEnabled())
-            m_focusBack->setFocus(Qt::OtherFocusReason);
+        // Back to the chosen option of the user's group, unless the user went elsewhere.
+        QAbstractButton* back = m_focusBack->group() ? m_focusBack->group()->checkedButton() : m_focusBack.data();
+        if (focusWidget() == m_announcer && back && back->isEnabled())
+            back->setFocus(Qt::OtherFocusReason);
+        m_announcer->release();
         m_focusBack = nullptr;
     }
 }
@@ -803,6 +815,30 @@ void WinMain::setContactCaption(const QString& caption)
 void WinMain::playSound(Sound sound)
 {
     Fncts::PlayT(sound == Sound::Bop ? Fncts::Bop() : Fncts::Zoum());
+}
+
+void WinMain::announce(const QString& sentence)
+{
+    m_announcer->say(sentence);
+}
+
+void WinMain::announceRefusal(const QString& sentence)
+{
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    if (!focused || !m_content->isAncestorOf(focused)) {
+        m_announcer->say(sentence);
+        return;
+    }
+    // The buttons are about to be disabled, and the focused one would pass the
+    // focus on to the next control. The refusal takes it first, over the user's
+    // group and inside it (over the button when it has none): screen readers
+    // say it before the news of the fields and the disabled buttons, in which
+    // they would drop it.
+    m_focusBack = focused;
+    if (auto* box = qobject_cast<QGroupBox*>(focused->parentWidget()))
+        m_announcer->holdFocus(box, box->rect(), sentence);
+    else
+        m_announcer->holdFocus(focused->parentWidget(), focused->geometry(), sentence);
 }
 
 bool WinMain::soundEffectsOn() const
