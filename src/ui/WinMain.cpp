@@ -4,6 +4,7 @@
 #include "app/Fncts.h"
 #include "app/MailTo.h"
 #include "app/UpdateCheck.h"
+#include "core/Description.h"
 #include "core/FnctsState.h"
 #include "core/Prices.h"
 #include "core/Rules.h"
@@ -400,12 +401,8 @@ void WinMain::describePicture()
         notifyAccessibility(CanvasStove_, QAccessible::Alert);
         return;
     }
-    const QString description = m_config->RetDescripPoele();
-    QString name = description.section(Fncts::EOL(), 0, 0).trimmed();
-    if (name.startsWith(QLatin1Char('-')))
-        name = name.mid(1).trimmed();
-    CanvasStove_->setAccessibleName(name);
-    CanvasStove_->setAccessibleDescription(description);
+    CanvasStove_->setAccessibleName(RetTitrePoele(*this, m_config->remembered()));
+    CanvasStove_->setAccessibleDescription(m_config->RetDescripPoele());
 }
 
 QRadioButton* WinMain::radioButton(Group group, int index) const
