@@ -2,35 +2,16 @@
 locales, on an X11 desktop (Xvfb with Openbox) read through the accessibility bus.
 
     python3 a11y_cases.py CASE      (KAMINOR_BIN names the program)
-
-Exit status 77 when a tool is missing (the case is skipped), unless
-KAMINOR_REQUIRE_TOOLS=1, which makes a missing tool a failure.
 """
 
 import json
 import os
 import re
-import shutil
-import subprocess
 import sys
 import time
 
-from session import DEALER_PASSWORD, Session, SessionError, wait_until
+from session import DEALER_PASSWORD, Session, SessionError, require_tools, wait_until
 from x11_cases import MAIN, check, returning_user
-
-
-def require(*tools):
-    """Skips the case when a tool is missing, or fails under KAMINOR_REQUIRE_TOOLS=1."""
-    missing = [t for t in tools if not (shutil.which(t) or os.path.exists(t))]
-    if subprocess.run(["/usr/bin/python3", "-c", "import pyatspi"], capture_output=True).returncode != 0:
-        missing.append("python3-pyatspi")
-    if not missing:
-        return
-    message = "missing: %s (scripts/setup.sh --test installs them)" % ", ".join(missing)
-    if os.environ.get("KAMINOR_REQUIRE_TOOLS") == "1":
-        raise SessionError(message)
-    print("SKIP: " + message)
-    sys.exit(77)
 
 
 def read_tree(s, code, what, timeout=20):
@@ -149,7 +130,6 @@ def rtl_preferences():
     texts: the preferences window, opened from the Édition menu with the
     keyboard, stands centred over the main window and reads left to right, as
     do the menu titles."""
-    require("Xvfb", "openbox", "xdotool", "dbus-daemon")
     with Session("x11", lang="ar_EG.UTF-8", accessibility=True) as s:
         returning_user(s)
         s.start()
@@ -217,8 +197,7 @@ def screen_reader():
     an accepted choice is said as the new stove, what the rules changed with it
     and its final cost; a refused one is said as such, from the group the user
     is in, and the focus comes back to that group's chosen option."""
-    require("Xvfb", "openbox", "xdotool", "dbus-daemon", "orca", "speech-dispatcher",
-            "/usr/lib/speech-dispatcher-modules/sd_dummy")
+    require_tools("orca", "speech-dispatcher", "/usr/lib/speech-dispatcher-modules/sd_dummy")
     with Session("x11", accessibility=True) as s:
         # Zelta, screen-printed door glass, black body, steel log-store door.
         returning_user(s, MindBody=3, MindDoorGlass=0, MindColor=1, MindDoorLogs=0,
