@@ -150,7 +150,22 @@ QString Txt_FicheSansImprim(const QString& lang = QString());
 QString Txt_FicheSansImprim_Expl(const QString& lang = QString());
 QString Txt_FicheEchecImpr(const QString& lang = QString());
 
-inline constexpr std::size_t CatalogueSize = 111;
+// Opening a stove from its reference, and the single running copy
+QString Menu_FichierOuvRef(const QString& lang = QString());
+QString Btn_Ouvrir(const QString& lang = QString());
+QString Txt_RefAucunPoele(const QString& lang = QString());
+QString Txt_RefModeleInconnu(const QString& lang = QString());
+QString Txt_RefPieceInconnue(const QString& lang = QString());
+QString Txt_RefPieceMalPlacee(const QString& lang = QString());
+QString Txt_RefPieceManquante(const QString& lang = QString());
+QString Txt_RefOrvoSansBucher(const QString& lang = QString());
+QString Txt_RefTabletteTessa(const QString& lang = QString());
+QString Txt_RefGrisSerigraphie(const QString& lang = QString());
+QString Txt_RefPierres(const QString& lang = QString());
+QString Txt_CopieMuette(const QString& lang = QString());
+QString Txt_CopieMuette_Expl(const QString& lang = QString());
+
+inline constexpr std::size_t CatalogueSize = 124;
 
 // Every text of the catalogue, by constant name, in catalogue order.
 struct Entry {
