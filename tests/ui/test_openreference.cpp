@@ -215,8 +215,10 @@ private slots:
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
+        w->setWindowState(Qt::WindowMinimized);
         QCOMPARE(laterStart(QString()), SingleCopy::Outcome::HandedOver);
-        QTRY_COMPARE(QApplication::activeWindow(), w.get());
+        QVERIFY(!w->isMinimized());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), w.get(), 10000);
 
         clickOption(*w, Group::DoorGlass, 0); // printed glass on a grey body: refused for a moment
         QVERIFY(!Fncts::DrapMenu);
