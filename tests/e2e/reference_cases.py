@@ -8,7 +8,7 @@ import os
 import subprocess
 import sys
 
-from session import Session, SessionError, wait_until
+from session import Session, SessionError, require_tools, wait_until
 from x11_cases import MAIN, Window, check, returning_user
 
 LINKED = "TS-PV-N-PGN-DPGN-TPGN-BV"
@@ -54,6 +54,7 @@ def handed_over():
     """A copy runs behind another program's window. `kaminor kaminor:REF` hands
     the stove to it, which comes forward with it, and ends with 0: one window
     only. A wrong reference handed over is told, and the stove stays."""
+    require_tools("xmessage")
     with Session("x11") as s:
         returning_user(s)
         s.start()
