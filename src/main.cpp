@@ -1,6 +1,6 @@
 #include "app/App.h"
-#include "core/FnctsState.h"
 #include "app/SingleCopy.h"
+#include "core/FnctsState.h"
 #include "prefs/PrefsFile.h"
 #include "ui/ModalWindow.h"
 #include "ui/ReferenceCommands.h"

@@ -9,20 +9,17 @@
 
 namespace Kaminor {
 
+namespace {
+
+// The stove that was read, through Generate: the rules apply as to a click,
+// and the VAT and tax-credit choices stay.
 void ShowReference(WinMain& window, const ReferenceReading& reading)
 {
     if (reading.ok())
         window.configurator().Generate(reading.selection);
 }
 
-void FichierOuvRef(WinMain& window)
-{
-    if (!Fncts::DrapMenu)
-        return;
-    if (const auto reading = WinOuvRef::Ask(window.TextFieldRef->text(), &window))
-        ShowReference(window, *reading);
-}
-
+// The window comes forward, and the modal window over it if there is one.
 void BringForward(WinMain& window, const QByteArray& activationToken)
 {
     // Where the desktop hands out tokens for raising a window (Wayland), the
@@ -37,6 +34,16 @@ void BringForward(WinMain& window, const QByteArray& activationToken)
         modal->raise();
         modal->activateWindow();
     }
+}
+
+} // namespace
+
+void FichierOuvRef(WinMain& window)
+{
+    if (!Fncts::DrapMenu)
+        return;
+    if (const auto reading = WinOuvRef::Ask(window.TextFieldRef->text(), &window))
+        ShowReference(window, *reading);
 }
 
 ReferenceRequests::ReferenceRequests(WinMain& window, SingleCopy& copy, const QString& startReference)

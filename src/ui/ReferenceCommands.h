@@ -14,15 +14,8 @@ namespace Kaminor {
 
 class WinMain;
 
-// Shows the stove that was read, through Generate: the rules apply as to a
-// click, and the VAT and tax-credit choices stay.
-void ShowReference(WinMain& window, const ReferenceReading& reading);
-
 // The File menu's "Ouvrir une référence…"; nothing while DrapMenu is false.
 void FichierOuvRef(WinMain& window);
-
-// Brings the window forward, and the modal window over it if there is one.
-void BringForward(WinMain& window, const QByteArray& activationToken);
 
 // References from outside: the start's own, and those of later starts. Each is
 // opened once the window is idle (no refusal shown, no modal window up), the
