@@ -20,7 +20,7 @@ namespace Kaminor {
 namespace {
 // The command items that follow DrapMenu, in the order they are refreshed.
 const char* const commandItems[] = {"AppleApropos", "AppleVMaJ", "FichierPrefs", "FichierFermer",
-                                    "AideAide", "FichierImprimer", "FichierEnregPDF"};
+                                    "AideAide", "FichierImprimer", "FichierEnregPDF", "FichierOuvRef"};
 } // namespace
 
 App::App(int& argc, char** argv)
@@ -51,6 +51,7 @@ App::App(int& argc, char** argv)
     connect(menuItem(QStringLiteral("AideAide")), &QAction::triggered, this, &App::_AideAide_Action);
     connect(menuItem(QStringLiteral("FichierImprimer")), &QAction::triggered, this, &App::_FichierImprimer_Action);
     connect(menuItem(QStringLiteral("FichierEnregPDF")), &QAction::triggered, this, &App::_FichierEnregPDF_Action);
+    connect(menuItem(QStringLiteral("FichierOuvRef")), &QAction::triggered, this, &App::_FichierOuvRef_Action);
 
     Event_EnableMenuItems();
     Event_Open();
@@ -139,6 +140,12 @@ bool App::_FichierImprimer_Action()
 bool App::_FichierEnregPDF_Action()
 {
     emit saveSheetRequested();
+    return true;
+}
+
+bool App::_FichierOuvRef_Action()
+{
+    emit openReferenceRequested();
     return true;
 }
 

@@ -153,7 +153,22 @@ QString Txt_FicheEchecImpr(const QString& lang = QString());
 // What a screen reader says after a choice: the options the rules changed with it
 QString Txt_AnnonceAussi(const QString& lang = QString());
 
-inline constexpr std::size_t CatalogueSize = 112;
+// Opening a stove from its reference, and the single running copy
+QString Menu_FichierOuvRef(const QString& lang = QString());
+QString Btn_Ouvrir(const QString& lang = QString());
+QString Txt_RefAucunPoele(const QString& lang = QString());
+QString Txt_RefModeleInconnu(const QString& lang = QString());
+QString Txt_RefPieceInconnue(const QString& lang = QString());
+QString Txt_RefPieceMalPlacee(const QString& lang = QString());
+QString Txt_RefPieceManquante(const QString& lang = QString());
+QString Txt_RefOrvoSansBucher(const QString& lang = QString());
+QString Txt_RefTabletteTessa(const QString& lang = QString());
+QString Txt_RefGrisSerigraphie(const QString& lang = QString());
+QString Txt_RefPierres(const QString& lang = QString());
+QString Txt_CopieMuette(const QString& lang = QString());
+QString Txt_CopieMuette_Expl(const QString& lang = QString());
+
+inline constexpr std::size_t CatalogueSize = 125;
 
 // Every text of the catalogue, by constant name, in catalogue order.
 struct Entry {

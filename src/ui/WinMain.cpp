@@ -14,6 +14,7 @@
 #include "ui/Accessibility.h"
 #include "ui/DecPosCtrl.h"
 #include "ui/PriceField.h"
+#include "ui/ReferenceCommands.h"
 #include "ui/SheetCommands.h"
 #include "ui/WinInfos.h"
 
@@ -62,6 +63,15 @@ WinMain::Folders WinMain::defaultFolders()
     return f;
 }
 
+QString WinMain::preferencesFolder(const Folders& folders)
+{
+    // "Kaminor" inside the user's configuration folder, or "KaminorPrefs" beside
+    // the program when the system has none.
+    if (!folders.userPreferences.isEmpty())
+        return QDir(folders.userPreferences).filePath(QStringLiteral("Kaminor"));
+    return QDir(folders.applicationFolder).filePath(QStringLiteral("KaminorPrefs"));
+}
+
 WinMain::WinMain(App& app, QWidget* parent)
     : QMainWindow(parent)
     , m_app(app)
@@ -100,6 +110,7 @@ WinMain::WinMain(App& app, QWidget* parent)
     connect(&m_app, &App::updateCheckRequested, m_update, &UpdateCheck::SocketVerMaJ_Get);
     connect(&m_app, &App::printSheetRequested, this, [this] { FichierImprimer(*this); });
     connect(&m_app, &App::saveSheetRequested, this, [this] { FichierEnregPDF(*this); });
+    connect(&m_app, &App::openReferenceRequested, this, [this] { FichierOuvRef(*this); });
 }
 
 WinMain::~WinMain()
@@ -544,13 +555,8 @@ bool WinMain::Event_Open()
     }
     CanvasStove_->setPhotoFolder(DossStoves);
 
-    // The preferences folder: "Kaminor" inside the user's configuration folder, or
-    // "KaminorPrefs" beside the program when the system has none.
     // A configuration folder the system names but has not made yet (a new account) is made here.
-    if (!m_folders.userPreferences.isEmpty())
-        prefs.DossierPref = QDir(m_folders.userPreferences).filePath(QStringLiteral("Kaminor"));
-    else
-        prefs.DossierPref = QDir(m_folders.applicationFolder).filePath(QStringLiteral("KaminorPrefs"));
+    prefs.DossierPref = preferencesFolder(m_folders);
     if (!prefs.DossierPref.isEmpty() && !QFileInfo(prefs.DossierPref).isDir())
         QDir().mkpath(prefs.DossierPref);
     if (!QFileInfo(prefs.DossierPref).isDir()) {

@@ -51,6 +51,8 @@ public:
     };
     // <program folder>/../share/<program name>/ and the user's configuration folder.
     static Folders defaultFolders();
+    // Where the preferences file lives with these folders.
+    static QString preferencesFolder(const Folders& folders);
 
     explicit WinMain(App& app, QWidget* parent = nullptr);
     ~WinMain() override;
