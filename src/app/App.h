@@ -48,6 +48,7 @@ public:
     bool _AideAide_Action();
     bool _FichierImprimer_Action();
     bool _FichierEnregPDF_Action();
+    bool _FichierOuvRef_Action();
     bool _OutilsDimens_Action();
 
 signals:
@@ -59,6 +60,7 @@ signals:
     void helpRequested();
     void printSheetRequested();
     void saveSheetRequested();
+    void openReferenceRequested();
     void sizingRequested();
 
 private:

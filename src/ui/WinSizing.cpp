@@ -67,7 +67,7 @@ void OutilsDimens(WinMain& window)
     }
     // The window is gone and DrapMenu is back: the model goes the way of a click.
     if (chosen)
-        window.chooseOption(Group::Body, *chosen);
+        window.configurator().optionClicked(Group::Body, *chosen);
 }
 
 std::optional<StoveSizing> ShownStoveSizing(WinMain& window)
@@ -87,8 +87,6 @@ WinSizing::WinSizing(const ModelDataSet& data, const std::optional<RoomSizing>& 
     setWindowTitle(withoutEllipsis(Localisation::Menu_OutilsDimens()));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::WindowModal);
-    // Numbers, units and the verdict table read from left to right whatever the language.
-    setLayoutDirection(Qt::LeftToRight);
     for (int body = 0; body < ModelCount; ++body)
         if (const ModelData* s = data.model(body))
             m_nominal[body] = s->nominalKw;
