@@ -31,11 +31,12 @@ App::App(int& argc, char** argv)
     setApplicationDisplayName(QStringLiteral("Kaminor"));
     // Lets the desktop match the window with its menu entry and icon.
     setDesktopFileName(QString::fromUtf8(KaminorConfig::AppId));
-    installQtTranslator();
-    // The window reads in the direction of its texts' language, not of the
-    // locale's: an Arabic or Hebrew locale's Qt translation would otherwise
-    // mirror a French window.
-    setLayoutDirection(Localisation::TextDirection());
+    // Qt's own words and the windows' direction follow the language of our
+    // texts, not the locale: under an Arabic or Hebrew locale the window is
+    // French, its context menus too, and it reads left to right.
+    const QLocale textLocale(Localisation::TextLanguage());
+    installQtTranslator(textLocale);
+    setLayoutDirection(textLocale.textDirection());
 
     m_menus = buildMenuBar1();
     for (QMenu* menu : {m_menus.FichMenu, m_menus.EditMenu, m_menus.OutilsMenu, m_menus.AideMenu})
@@ -65,12 +66,12 @@ App::~App()
     delete m_menus.bar; // no-op once a window has adopted and deleted it
 }
 
-bool App::installQtTranslator()
+bool App::installQtTranslator(const QLocale& language)
 {
     // Qt's own words (the text fields' context menu, the message boxes' standard
-    // buttons) in the user's language, from the system's Qt translations.
+    // buttons), from the system's Qt translations.
     auto translator = std::make_unique<QTranslator>(this);
-    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     installTranslator(translator.release());

@@ -6,6 +6,7 @@
 #include "prefs/Prefs.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <memory>
 
@@ -35,9 +36,9 @@ public:
     // option and push buttons according to DrapMenu.
     void EnableMenuBoutons();
 
-    // Installs Qt's own translation for the user's language; false when the
-    // system has none.
-    bool installQtTranslator();
+    // Installs Qt's own translation for language, the language of our texts;
+    // false when the system has none.
+    bool installQtTranslator(const QLocale& language);
 
     // Menu handlers: true when the command was handled.
     bool _AppleVMaJ_Action();

@@ -88,11 +88,11 @@ QString lookup(const char* fullName, const QString& frenchDefault, const QString
     return translated.isEmpty() ? frenchDefault : translated;
 }
 
-Qt::LayoutDirection TextDirection(const QString& lang) {
+QString TextLanguage(const QString& lang) {
     Translators& all = translators();
     QMutexLocker lock(&all.mutex);
     const QTranslator* translator = translatorForLang(all, lang);
-    return QLocale(translator ? translator->language() : kDefaultLanguage).textDirection();
+    return translator ? translator->language() : kDefaultLanguage;
 }
 
 QString OptionKeyName() {

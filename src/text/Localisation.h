@@ -214,9 +214,10 @@ struct Entry {
 };
 const std::array<Entry, CatalogueSize>& catalogue();
 
-// The direction of the language the texts are given in for lang (the user's
-// language when empty), not of the locale: left to right for French and English.
-Qt::LayoutDirection TextDirection(const QString& lang = QString());
+// The language the texts are given in for lang (the user's language when
+// empty): "fr", the catalogue's own, or the language of the translation used
+// ("en"). Not the locale's: an Arabic locale still reads French texts.
+QString TextLanguage(const QString& lang = QString());
 
 // The translation stored under fullName ("Localisation.Btn_Ok") for lang, or
 // frenchDefault when there is none.
