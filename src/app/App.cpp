@@ -19,7 +19,8 @@ namespace Kaminor {
 namespace {
 // The command items that follow DrapMenu, in the order they are refreshed.
 const char* const commandItems[] = {"AppleApropos", "AppleVMaJ", "FichierPrefs", "FichierFermer",
-                                    "AideAide", "FichierImprimer", "FichierEnregPDF"};
+                                    "AideAide", "FichierImprimer", "FichierEnregPDF",
+                                    "FichierEnregDevis", "FichierDevisListe", "FichierExportDevis"};
 } // namespace
 
 App::App(int& argc, char** argv)
@@ -46,6 +47,12 @@ App::App(int& argc, char** argv)
     connect(menuItem(QStringLiteral("AideAide")), &QAction::triggered, this, &App::_AideAide_Action);
     connect(menuItem(QStringLiteral("FichierImprimer")), &QAction::triggered, this, &App::_FichierImprimer_Action);
     connect(menuItem(QStringLiteral("FichierEnregPDF")), &QAction::triggered, this, &App::_FichierEnregPDF_Action);
+    connect(menuItem(QStringLiteral("FichierEnregDevis")), &QAction::triggered, this,
+            &App::_FichierEnregDevis_Action);
+    connect(menuItem(QStringLiteral("FichierDevisListe")), &QAction::triggered, this,
+            &App::_FichierDevisListe_Action);
+    connect(menuItem(QStringLiteral("FichierExportDevis")), &QAction::triggered, this,
+            &App::_FichierExportDevis_Action);
 
     Event_EnableMenuItems();
     Event_Open();
@@ -134,6 +141,24 @@ bool App::_FichierImprimer_Action()
 bool App::_FichierEnregPDF_Action()
 {
     emit saveSheetRequested();
+    return true;
+}
+
+bool App::_FichierEnregDevis_Action()
+{
+    emit saveQuoteRequested();
+    return true;
+}
+
+bool App::_FichierDevisListe_Action()
+{
+    emit quoteBookRequested();
+    return true;
+}
+
+bool App::_FichierExportDevis_Action()
+{
+    emit exportQuotesRequested();
     return true;
 }
 

@@ -48,6 +48,9 @@ public:
     bool _AideAide_Action();
     bool _FichierImprimer_Action();
     bool _FichierEnregPDF_Action();
+    bool _FichierEnregDevis_Action();
+    bool _FichierDevisListe_Action();
+    bool _FichierExportDevis_Action();
 
 signals:
     void buttonsEnabledRequested(bool enabled);
@@ -58,6 +61,9 @@ signals:
     void helpRequested();
     void printSheetRequested();
     void saveSheetRequested();
+    void saveQuoteRequested();
+    void quoteBookRequested();
+    void exportQuotesRequested();
 
 private:
     void Event_Open();

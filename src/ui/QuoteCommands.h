@@ -1,0 +1,65 @@
+// The quote commands of the File menu: save the quote of the stove on show,
+// the book window and what it does with a saved quote, and the export. The
+// book is loaded and opened at the first of them, and kept open until the
+// window goes.
+#pragma once
+
+#include "app/QuoteBookAccess.h"
+#include "core/Quote.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace Kaminor {
+
+class WinMain;
+
+class QuoteCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // The book of the user's data folder, for the main window's commands.
+    explicit QuoteCommands(WinMain& window);
+    ~QuoteCommands() override;
+
+    // The three menu commands; nothing while DrapMenu is false.
+    void FichierEnregDevis();
+    void FichierDevisListe();
+    void FichierExportDevis();
+
+    // The open book; nullptr after telling the user, with `failure` as the
+    // message, why it cannot be used. A damaged or foreign file met on the
+    // way has been kept aside and the user told where.
+    QuoteBook* book(const QString& failure);
+    // Uses the book at path instead (tests, benchmarks); the open one is closed.
+    void setBookPath(const QString& path);
+    QString bookPath() const { return m_path; }
+
+    // Shows the quote's stove through Generate, its two rates included. Tells
+    // when the rules no longer give that stove, and, to a dealer, when its
+    // final cost today differs from the quote's.
+    void reopen(const Quote& quote);
+
+    // What the book window does with a saved quote.
+    // A copy under another name, asked for as a new quote's; its line, or none.
+    std::optional<QuoteSummary> duplicate(qint64 id, QWidget* parent);
+    // After a confirmation; true when it is gone.
+    bool remove(qint64 id);
+    // The quote's sheet, with the customer's name on it.
+    void printSheet(qint64 id, QWidget* parent);
+    void saveSheet(qint64 id, QWidget* parent);
+
+private:
+    std::optional<Quote> load(qint64 id, const QString& failure);
+    void tell(const BookMessage& message, qint16 icon = 1);
+
+    WinMain& m_window;
+    QString m_path;
+    std::unique_ptr<QuoteBook> m_book;
+};
+
+} // namespace Kaminor
