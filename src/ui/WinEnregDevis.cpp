@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace Kaminor {
@@ -85,6 +86,9 @@ WinEnregDevis::WinEnregDevis(const QString& title, const QString& stove, SaveFn 
     m_save->setDefault(true);
     connect(m_save, &QPushButton::clicked, this, &WinEnregDevis::PushButtEnreg_Action);
     connect(m_cancel, &QPushButton::clicked, this, &WinEnregDevis::reject);
+    // Return writes a new line in the note; Ctrl+Return saves from anywhere.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &WinEnregDevis::PushButtEnreg_Action);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(reference);
