@@ -72,7 +72,7 @@ std::optional<int> ExportQuotesCommand(int argc, char* argv[])
     std::unique_ptr<QuoteBook> book = loadQuoteBook(bookPath, error);
     if (!book)
         return report(bookMessage(Localisation::Txt_DevisEchecExport(), error, bookPath));
-    const QuoteBook::Opening opening = book->open(QuoteBook::Mode::Export);
+    const QuoteBook::Opening opening = book->open(QuoteBook::Mode::Reading);
     if (!opening.ok)
         return report(bookMessage(Localisation::Txt_DevisEchecExport(), opening.error, bookPath));
     if (const std::optional<BookMessage> failed = ExportQuotes(*book, args.at(2)))

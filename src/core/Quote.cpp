@@ -105,6 +105,28 @@ QString priceTableFingerprint()
 
 QString searchFolded(const QString& text)
 {
+    // Plain ASCII, most names and notes, needs neither decomposing nor case folding.
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+        QString folded;
+        folded.reserve(text.size());
+        bool blank = true; // no blank at the start, one at most between words
+        for (const QChar c : text) {
+            if (c.isSpace()) {
+                if (!blank)
+                    folded += QLatin1Char(' ');
+                blank = true;
+                continue;
+            }
+            blank = false;
+            folded += c.toLower();
+        }
+        if (folded.endsWith(QLatin1Char(' ')))
+            folded.chop(1);
+        return folded;
+    }
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString folded;
     folded.reserve(decomposed.size());
@@ -124,6 +146,18 @@ QString searchText(const QuoteSummary& summary)
     const QChar separator(0x1f);
     return searchFolded(summary.customer) + separator + searchFolded(summary.contact) + separator
            + searchFolded(summary.note) + separator + searchFolded(summary.reference);
+}
+
+QuoteLine quoteLine(const QuoteSummary& summary)
+{
+    return {summary, searchText(summary), searchFolded(summary.customer), summary.savedAt.toMSecsSinceEpoch()};
+}
+
+QuoteSummary quoteSummary(const Quote& quote)
+{
+    return {quote.id,        quote.savedAt,  quote.customer,       quote.contact,
+            quote.note,      quote.reference, quote.selection.body,
+            quote.prices ? std::optional(quote.prices->coutFin) : std::nullopt};
 }
 
 } // namespace Kaminor

@@ -58,6 +58,15 @@ struct QuoteSummary {
     bool operator==(const QuoteSummary&) const = default;
 };
 
+// A line of the book window, with what its search and its sorting compare
+// worked out once.
+struct QuoteLine {
+    QuoteSummary quote{};
+    QString searched{};    // searchText(quote)
+    QString customerKey{}; // the customer's name, folded
+    qint64 msecs = 0;      // the date, for sorting
+};
+
 // What the window shows when the quote is saved.
 struct QuoteInputs {
     Selection selection{};  // the remembered selection
@@ -106,5 +115,9 @@ QString searchFolded(const QString& text);
 
 // The folded text a search looks in: customer, contact, note and reference.
 QString searchText(const QuoteSummary& summary);
+
+QuoteLine quoteLine(const QuoteSummary& summary);
+// The line of a quote as the book would list it.
+QuoteSummary quoteSummary(const Quote& quote);
 
 } // namespace Kaminor

@@ -2,7 +2,8 @@
 
 #include "text/Localisation.h"
 
-#include <QRegularExpression>
+#include <QTimeZone>
+
 
 namespace Kaminor {
 
@@ -46,15 +47,25 @@ QString percent(double rate)
 // the mails, one per line of the cell.
 QString descriptionCell(const QString& description)
 {
-    static const QRegularExpression lineEnding(QStringLiteral("\r\n|\r|\n"));
-    static const QRegularExpression indent(QStringLiteral("^[\\s-]+"));
-    QStringList lines;
-    for (QString line : description.split(lineEnding)) {
-        line.remove(indent);
-        if (!line.trimmed().isEmpty())
-            lines << line.trimmed();
+    QString cell;
+    cell.reserve(description.size());
+    qsizetype start = 0;
+    while (start < description.size()) {
+        qsizetype end = start;
+        while (end < description.size() && description.at(end) != u'\r' && description.at(end) != u'\n')
+            ++end;
+        qsizetype from = start;
+        while (from < end && (description.at(from).isSpace() || description.at(from) == u'-'))
+            ++from;
+        const QString line = description.mid(from, end - from).trimmed();
+        if (!line.isEmpty()) {
+            if (!cell.isEmpty())
+                cell += QLatin1Char('\n');
+            cell += line;
+        }
+        start = end + 1;
     }
-    return lines.join(QLatin1Char('\n'));
+    return cell;
 }
 
 } // namespace
@@ -70,11 +81,25 @@ QStringList quoteCsvHeader()
             T::Txt_DevisTarif()};
 }
 
-QStringList quoteCsvFields(const Quote& quote)
+namespace {
+
+// The models' names, looked up once for a whole file.
+QStringList modelNames()
+{
+    QStringList names;
+    for (int body = 0; body < groupSize(Group::Body); ++body)
+        names << modelName(body);
+    return names;
+}
+
+// The user's time zone, asked for once: converting to local time asks the
+// system for it, with a look at its zone file, at every date.
+QStringList fieldsOf(const Quote& quote, const QStringList& models, const QTimeZone& zone)
 {
     QStringList fields;
-    fields << quote.savedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << quote.customer
-           << quote.contact << quote.note << quote.reference << modelName(quote.selection.body)
+    fields.reserve(16);
+    fields << quote.savedAt.toTimeZone(zone).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << quote.customer
+           << quote.contact << quote.note << quote.reference << models.value(quote.selection.body)
            << descriptionCell(quote.description);
     if (const auto& p = quote.prices) {
         fields << cents(p->priHT) << percent(p->tvaRate) << cents(p->priTTC) << percent(p->credImpRate)
@@ -87,14 +112,25 @@ QStringList quoteCsvFields(const Quote& quote)
     return fields;
 }
 
+} // namespace
+
+QStringList quoteCsvFields(const Quote& quote)
+{
+    return fieldsOf(quote, modelNames(), QTimeZone::systemTimeZone());
+}
+
 QString quoteCsvField(const QString& field)
 {
     QString text = field;
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
     if (!text.isEmpty() && formulaStarts.contains(text.front()))
         text.prepend(QLatin1Char('\''));
-    static const QRegularExpression needsQuotes(QStringLiteral("[;\"\r\n]|^\\s|\\s$"));
-    if (text.contains(needsQuotes)) {
+    bool quoted = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    for (qsizetype i = 0; i < text.size() && !quoted; ++i) {
+        const QChar c = text.at(i);
+        quoted = c == u';' || c == u'"' || c == u'\r' || c == u'\n';
+    }
+    if (quoted) {
         text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         text = QLatin1Char('"') + text + QLatin1Char('"');
     }
@@ -103,16 +139,21 @@ QString quoteCsvField(const QString& field)
 
 QByteArray quotesCsv(const QList<Quote>& quotes)
 {
-    const auto row = [](const QStringList& fields) {
-        QStringList cells;
-        cells.reserve(fields.size());
-        for (const QString& field : fields)
-            cells << quoteCsvField(field);
-        return cells.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    QString text;
+    text.reserve((quotes.size() + 1) * 512);
+    const auto row = [&text](const QStringList& fields) {
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (i > 0)
+                text += QLatin1Char(';');
+            text += quoteCsvField(fields.at(i));
+        }
+        text += QStringLiteral("\r\n");
     };
-    QString text = row(quoteCsvHeader());
+    const QStringList models = modelNames();
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    row(quoteCsvHeader());
     for (const Quote& quote : quotes)
-        text += row(quoteCsvFields(quote));
+        row(fieldsOf(quote, models, zone));
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 

@@ -19,7 +19,7 @@ enum class BookProblem {
     WriteFailed, // a full disk, a write-protected folder or file: nothing was changed
     Busy,        // another copy kept the book longer than the wait
     TooNew,      // written by a newer version of the program: refused and left as it is
-    Damaged,     // damaged, or not a quote book (found while reading for an export)
+    Damaged,     // damaged, or not a quote book (found while only reading)
     NoDriver,    // Qt's SQLite driver is not installed
     NoLibrary,   // the book's own library cannot be loaded
     NoFolder,    // the system names no data folder
@@ -38,9 +38,11 @@ public:
         // date, a damaged or foreign file kept aside under a new name and a new
         // book started in its place.
         Desk,
-        // The export's: a missing book reads as an empty one and nothing is made
-        // or set aside; an older book is brought up to date as the program would.
-        Export,
+        // For reading only (the export, the book window's lines read ahead): a
+        // missing book reads as an empty one, nothing is made or set aside, and
+        // a damaged one is an error; an older book is brought up to date as the
+        // program would.
+        Reading,
     };
 
     struct Opening {

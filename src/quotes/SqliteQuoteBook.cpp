@@ -86,9 +86,30 @@ QString dateText(const QDateTime& date)
     return date.toUTC().toString(Qt::ISODateWithMs);
 }
 
-QDateTime dateFrom(const QVariant& text)
+// The dates as the book writes them, "2026-12-14T09:30:00.000Z", read without
+// the general parser (ten thousand of them open the book window); any other
+// form through it.
+QDateTime dateFrom(const QVariant& value)
 {
-    return QDateTime::fromString(text.toString(), Qt::ISODateWithMs);
+    const QString text = value.toString();
+    const auto number = [&text](qsizetype from, qsizetype digits) {
+        int n = 0;
+        for (qsizetype i = from; i < from + digits; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    if (text.size() == 24 && text.at(4) == u'-' && text.at(7) == u'-' && text.at(10) == u'T' && text.at(13) == u':'
+        && text.at(16) == u':' && text.at(19) == u'.' && text.at(23) == u'Z') {
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time, Qt::UTC);
+    }
+    return QDateTime::fromString(text, Qt::ISODateWithMs);
 }
 
 // Text as the table holds it: Qt SQL binds a null string as NULL.
@@ -282,7 +303,7 @@ QuoteBook::Opening SqliteQuoteBook::open(Mode mode)
         return failed();
     }
     const QFileInfo file(m_path);
-    if (mode == Mode::Export && !file.exists()) {
+    if (mode == Mode::Reading && !file.exists()) {
         m_open = m_missing = true;
         opening.ok = true;
         return opening;
@@ -300,7 +321,7 @@ QuoteBook::Opening SqliteQuoteBook::open(Mode mode)
     case Found::Book:
         break;
     case Found::Empty:
-        if (mode == Mode::Export) {
+        if (mode == Mode::Reading) {
             disconnect();
             m_open = m_missing = true;
             opening.ok = true;
@@ -309,7 +330,7 @@ QuoteBook::Opening SqliteQuoteBook::open(Mode mode)
         made = true;
         break;
     case Found::Foreign:
-        if (mode == Mode::Export) {
+        if (mode == Mode::Reading) {
             fail(BookProblem::Damaged, m_path);
             return failed();
         }

@@ -47,7 +47,7 @@ private:
     QString m_path;
     QString m_connection;
     bool m_open = false;
-    bool m_missing = false; // opened for an export, and there is no book: it reads as empty
+    bool m_missing = false; // opened for reading, and there is no book: it reads as empty
     BookError m_error;
 };
 

@@ -11,9 +11,12 @@
 #include "ui/WinEnregDevis.h"
 #include "ui/WinMain.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QThread>
 
 namespace Kaminor {
 
@@ -29,13 +32,6 @@ QString amount(qint64 cents)
     return formatCents(cents) + QLatin1Char(' ') + Localisation::LbCurrency();
 }
 
-QuoteSummary summaryOf(const Quote& quote)
-{
-    return {quote.id,        quote.savedAt,           quote.customer,
-            quote.contact,   quote.note,              quote.reference,
-            quote.selection.body, quote.prices ? std::optional(quote.prices->coutFin) : std::nullopt};
-}
-
 } // namespace
 
 QuoteCommands::QuoteCommands(WinMain& window)
@@ -44,12 +40,95 @@ QuoteCommands::QuoteCommands(WinMain& window)
 {
 }
 
-QuoteCommands::~QuoteCommands() = default;
+QuoteCommands::~QuoteCommands()
+{
+    finishReading();
+}
+
+QString QuoteCommands::bookPath() const
+{
+    return m_path.isNull() ? defaultQuoteBookPath() : m_path;
+}
 
 void QuoteCommands::setBookPath(const QString& path)
 {
+    finishReading();
     m_book.reset();
+    m_lines.reset();
     m_path = path;
+}
+
+void QuoteCommands::readAhead()
+{
+    const QString path = bookPath();
+    if (m_reader || m_lines || m_book || path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    // The library is loaded here; the book is opened, read and closed in the
+    // other thread, which its connection to the database belongs to.
+    BookError error;
+    std::shared_ptr<QuoteBook> reading = loadQuoteBook(path, error);
+    if (!reading)
+        return;
+    const int changes = m_changes;
+    m_reader = QThread::create([this, reading, changes]() mutable {
+        std::optional<QList<QuoteLine>> read;
+        if (reading->open(QuoteBook::Mode::Reading).ok) {
+            if (const std::optional<QList<QuoteSummary>> summaries = reading->summaries()) {
+                QList<QuoteLine> lines;
+                lines.reserve(summaries->size());
+                for (const QuoteSummary& summary : *summaries)
+                    lines.append(quoteLine(summary));
+                read = std::move(lines);
+            }
+        }
+        reading.reset();
+        // A problem is for the first command to meet and tell.
+        if (read)
+            QMetaObject::invokeMethod(
+                this,
+                [this, lines = std::move(*read), changes]() mutable {
+                    // Read before a quote was stored or removed: out of date.
+                    if (changes == m_changes && !m_lines)
+                        m_lines = std::move(lines);
+                },
+                Qt::QueuedConnection);
+    });
+    connect(m_reader, &QThread::finished, this, &QuoteCommands::finishReading);
+    m_reader->start(QThread::LowPriority);
+}
+
+void QuoteCommands::finishReading()
+{
+    if (!m_reader)
+        return;
+    m_reader->wait();
+    delete m_reader;
+    m_reader = nullptr;
+    // The lines it read, if they are on their way.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+std::optional<QList<QuoteLine>> QuoteCommands::lines(QuoteBook& book)
+{
+    finishReading();
+    if (!m_lines) {
+        const std::optional<QList<QuoteSummary>> summaries = book.summaries();
+        if (!summaries)
+            return std::nullopt;
+        QList<QuoteLine> lines;
+        lines.reserve(summaries->size());
+        for (const QuoteSummary& summary : *summaries)
+            lines.append(quoteLine(summary));
+        m_lines = std::move(lines);
+    }
+    return m_lines;
+}
+
+void QuoteCommands::changed(const std::function<void(QList<QuoteLine>&)>& change)
+{
+    ++m_changes;
+    if (m_lines)
+        change(*m_lines);
 }
 
 void QuoteCommands::tell(const BookMessage& message, qint16 icon)
@@ -61,20 +140,23 @@ QuoteBook* QuoteCommands::book(const QString& failure)
 {
     if (m_book && m_book->isOpen())
         return m_book.get();
-    if (m_path.isNull())
-        m_path = defaultQuoteBookPath();
+    const QString path = bookPath();
     BookError error;
     if (!m_book)
-        m_book = loadQuoteBook(m_path, error);
+        m_book = loadQuoteBook(path, error);
     if (!m_book) {
-        tell(bookMessage(failure, error, m_path));
+        tell(bookMessage(failure, error, path));
         return nullptr;
     }
     const QuoteBook::Opening opening = m_book->open(QuoteBook::Mode::Desk);
-    if (!opening.setAside.isEmpty())
+    if (!opening.setAside.isEmpty()) {
+        // Lines read ahead from the file set aside are not this book's.
+        finishReading();
+        m_lines.reset();
         tell(setAsideMessage(opening.setAside), 0);
+    }
     if (!opening.ok) {
-        tell(bookMessage(failure, opening.error, m_path));
+        tell(bookMessage(failure, opening.error, path));
         return nullptr;
     }
     return m_book.get();
@@ -109,9 +191,11 @@ void QuoteCommands::FichierEnregDevis()
         in.customer = customer;
         in.contact = contact;
         in.note = note;
-        const std::optional<Quote> quote = makeQuote(in, QDateTime::currentDateTime());
-        if (quote && b->save(*quote) != 0)
+        std::optional<Quote> quote = makeQuote(in, QDateTime::currentDateTime());
+        if (quote && (quote->id = b->save(*quote)) != 0) {
+            changed([&quote](QList<QuoteLine>& lines) { lines.prepend(quoteLine(quoteSummary(*quote))); });
             return true;
+        }
         tell(bookMessage(T::Txt_DevisEchecEnreg(), b->lastError(), b->path()));
         return false;
     };
@@ -127,7 +211,7 @@ void QuoteCommands::FichierDevisListe()
     QuoteBook* b = book(T::Txt_DevisEchecLecture());
     if (!b)
         return;
-    std::optional<QList<QuoteSummary>> lines = b->summaries();
+    std::optional<QList<QuoteLine>> lines = this->lines(*b);
     if (!lines) {
         tell(bookMessage(T::Txt_DevisEchecLecture(), b->lastError(), b->path()));
         return;
@@ -199,8 +283,10 @@ std::optional<QuoteSummary> QuoteCommands::duplicate(qint64 id, QWidget* parent)
         copy.note = note.trimmed();
         copy.savedAt = QDateTime::currentDateTime();
         copy.id = b->save(copy);
-        if (copy.id != 0)
+        if (copy.id != 0) {
+            changed([&copy](QList<QuoteLine>& lines) { lines.prepend(quoteLine(quoteSummary(copy))); });
             return true;
+        }
         tell(bookMessage(Localisation::Txt_DevisEchecEnreg(), b->lastError(), b->path()));
         return false;
     };
@@ -208,7 +294,7 @@ std::optional<QuoteSummary> QuoteCommands::duplicate(qint64 id, QWidget* parent)
     dialog.setDetails(original->customer, original->contact, original->note);
     if (!dialog.ask())
         return std::nullopt;
-    return summaryOf(copy);
+    return quoteSummary(copy);
 }
 
 bool QuoteCommands::remove(qint64 id)
@@ -225,8 +311,12 @@ bool QuoteCommands::remove(qint64 id)
     QuoteBook* b = book(T::Txt_DevisEchecSuppr());
     if (!b)
         return false;
-    if (b->remove(id))
+    if (b->remove(id)) {
+        changed([id](QList<QuoteLine>& lines) {
+            lines.removeIf([id](const QuoteLine& line) { return line.quote.id == id; });
+        });
         return true;
+    }
     tell(bookMessage(T::Txt_DevisEchecSuppr(), b->lastError(), b->path()));
     return false;
 }

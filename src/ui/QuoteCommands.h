@@ -1,7 +1,9 @@
 // The quote commands of the File menu: save the quote of the stove on show,
 // the book window and what it does with a saved quote, and the export. The
 // book is loaded and opened at the first of them, and kept open until the
-// window goes.
+// window goes. The book window's lines are kept between openings; when a book
+// is there at start-up, they are read ahead in a thread of their own once the
+// window's first frame is up.
 #pragma once
 
 #include "app/QuoteBookAccess.h"
@@ -9,9 +11,11 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QThread;
 class QWidget;
 
 namespace Kaminor {
@@ -37,7 +41,11 @@ public:
     QuoteBook* book(const QString& failure);
     // Uses the book at path instead (tests, benchmarks); the open one is closed.
     void setBookPath(const QString& path);
-    QString bookPath() const { return m_path; }
+    QString bookPath() const;
+
+    // When a book is there, reads the book window's lines in a thread of its
+    // own (the book's library is loaded for it). Changes nothing in the book.
+    void readAhead();
 
     // Shows the quote's stove through Generate, its two rates included. Tells
     // when the rules no longer give that stove, and, to a dealer, when its
@@ -56,10 +64,18 @@ public:
 private:
     std::optional<Quote> load(qint64 id, const QString& failure);
     void tell(const BookMessage& message, qint16 icon = 1);
+    // The book window's lines: those kept or read ahead, or read now.
+    std::optional<QList<QuoteLine>> lines(QuoteBook& book);
+    // A quote was stored or removed: the lines kept follow, a reading under way is dropped.
+    void changed(const std::function<void(QList<QuoteLine>&)>& change);
+    void finishReading();
 
     WinMain& m_window;
     QString m_path;
     std::unique_ptr<QuoteBook> m_book;
+    std::optional<QList<QuoteLine>> m_lines;
+    int m_changes = 0;             // stores and removals so far, to tell a reading that came too late
+    QThread* m_reader = nullptr;   // the reading ahead, while it runs
 };
 
 } // namespace Kaminor

@@ -19,27 +19,24 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Kaminor {
 
 // --- The list ------------------------------------------------------------------
 
-QuoteListModel::QuoteListModel(QList<QuoteSummary> quotes, bool dealer, QObject* parent)
+QuoteListModel::QuoteListModel(QList<QuoteLine> quotes, bool dealer, QObject* parent)
     : QAbstractTableModel(parent)
+    , m_rows(std::move(quotes))
     , m_dealer(dealer)
 {
-    m_rows.reserve(quotes.size());
-    for (const QuoteSummary& quote : quotes)
-        m_rows.append(rowFor(quote));
-}
-
-QuoteListModel::Row QuoteListModel::rowFor(const QuoteSummary& quote)
-{
-    return {quote, searchText(quote), searchFolded(quote.customer), quote.savedAt.toMSecsSinceEpoch()};
+    order();
+    narrow();
 }
 
 int QuoteListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_shown.size());
 }
 
 int QuoteListModel::columnCount(const QModelIndex& parent) const
@@ -49,9 +46,9 @@ int QuoteListModel::columnCount(const QModelIndex& parent) const
 
 QVariant QuoteListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= m_shown.size())
         return QVariant();
-    const QuoteSummary& q = m_rows.at(index.row()).quote;
+    const QuoteSummary& q = quote(index.row());
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case Date: return QLocale().toString(q.savedAt.toLocalTime(), QLocale::ShortFormat);
@@ -94,42 +91,12 @@ QVariant QuoteListModel::headerData(int section, Qt::Orientation orientation, in
     return QVariant();
 }
 
-int QuoteListModel::rowOf(qint64 id) const
+bool QuoteListModel::lessThan(int left, int right) const
 {
-    for (qsizetype row = 0; row < m_rows.size(); ++row)
-        if (m_rows.at(row).quote.id == id)
-            return int(row);
-    return -1;
-}
-
-void QuoteListModel::insertFirst(const QuoteSummary& quote)
-{
-    beginInsertRows(QModelIndex(), 0, 0);
-    m_rows.prepend(rowFor(quote));
-    endInsertRows();
-}
-
-void QuoteListModel::removeQuote(qint64 id)
-{
-    const int row = rowOf(id);
-    if (row < 0)
-        return;
-    beginRemoveRows(QModelIndex(), row, row);
-    m_rows.removeAt(row);
-    endRemoveRows();
-}
-
-bool QuoteListModel::matches(int row, const QString& foldedSearch) const
-{
-    return m_rows.at(row).searched.contains(foldedSearch);
-}
-
-bool QuoteListModel::lessThan(int column, int left, int right) const
-{
-    const Row& a = m_rows.at(left);
-    const Row& b = m_rows.at(right);
+    const QuoteLine& a = m_rows.at(left);
+    const QuoteLine& b = m_rows.at(right);
     int order = 0;
-    switch (column) {
+    switch (m_column) {
     case Customer: order = a.customerKey.compare(b.customerKey); break;
     case Reference: order = a.quote.reference.compare(b.quote.reference); break;
     case Model: order = a.quote.body - b.quote.body; break;
@@ -144,33 +111,84 @@ bool QuoteListModel::lessThan(int column, int left, int right) const
     return order < 0;
 }
 
-void QuoteListFilter::setSearch(const QString& text)
+void QuoteListModel::order()
+{
+    m_sorted.resize(m_rows.size());
+    for (qsizetype i = 0; i < m_sorted.size(); ++i)
+        m_sorted[i] = int(i);
+    const auto before = [this](int a, int b) { return m_order == Qt::AscendingOrder ? lessThan(a, b) : lessThan(b, a); };
+    // The book gives its quotes newest first: no sorting to do for the list's first look.
+    if (!std::is_sorted(m_sorted.cbegin(), m_sorted.cend(), before))
+        std::stable_sort(m_sorted.begin(), m_sorted.end(), before);
+}
+
+void QuoteListModel::narrow()
+{
+    m_shown.clear();
+    if (m_search.isEmpty()) {
+        m_shown = m_sorted;
+        return;
+    }
+    for (int row : std::as_const(m_sorted))
+        if (m_rows.at(row).searched.contains(m_search))
+            m_shown.append(row);
+}
+
+void QuoteListModel::sort(int column, Qt::SortOrder order)
+{
+    if (column == m_column && order == m_order)
+        return;
+    beginResetModel();
+    m_column = column;
+    m_order = order;
+    this->order();
+    narrow();
+    endResetModel();
+}
+
+void QuoteListModel::setSearch(const QString& text)
 {
     const QString folded = searchFolded(text);
     if (folded == m_search)
         return;
+    beginResetModel();
     m_search = folded;
-    invalidateFilter();
+    narrow();
+    endResetModel();
 }
 
-const QuoteListModel* QuoteListFilter::quotes() const
+int QuoteListModel::rowOf(qint64 id) const
 {
-    return static_cast<const QuoteListModel*>(sourceModel());
+    for (qsizetype row = 0; row < m_shown.size(); ++row)
+        if (m_rows.at(m_shown.at(row)).quote.id == id)
+            return int(row);
+    return -1;
 }
 
-bool QuoteListFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const
+void QuoteListModel::insertQuote(const QuoteSummary& quote)
 {
-    return m_search.isEmpty() || quotes()->matches(sourceRow, m_search);
+    beginResetModel();
+    m_rows.append(quoteLine(quote));
+    order();
+    narrow();
+    endResetModel();
 }
 
-bool QuoteListFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
+void QuoteListModel::removeQuote(qint64 id)
 {
-    return quotes()->lessThan(sortColumn(), left.row(), right.row());
+    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(), [id](const QuoteLine& r) { return r.quote.id == id; });
+    if (found == m_rows.cend())
+        return;
+    beginResetModel();
+    m_rows.erase(found);
+    order();
+    narrow();
+    endResetModel();
 }
 
 // --- The window ----------------------------------------------------------------
 
-WinDevis::WinDevis(QuoteCommands& commands, QList<QuoteSummary> quotes, bool dealer, QWidget* parent)
+WinDevis::WinDevis(QuoteCommands& commands, QList<QuoteLine> quotes, bool dealer, QWidget* parent)
     : QDialog(parent)
     , m_commands(commands)
 {
@@ -192,8 +210,6 @@ WinDevis::WinDevis(QuoteCommands& commands, QList<QuoteSummary> quotes, bool dea
     m_empty->setVisible(quotes.isEmpty());
 
     m_model = new QuoteListModel(std::move(quotes), dealer, this);
-    m_filter = new QuoteListFilter(this);
-    m_filter->setSourceModel(m_model);
 
     m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("ListDevis"));
@@ -209,7 +225,7 @@ WinDevis::WinDevis(QuoteCommands& commands, QList<QuoteSummary> quotes, bool dea
     const QFontMetrics metrics = fontMetrics();
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
-    m_list->setModel(m_filter);
+    m_list->setModel(m_model);
     QHeaderView* header = m_list->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(QuoteListModel::Customer, QHeaderView::Stretch);
@@ -222,8 +238,9 @@ WinDevis::WinDevis(QuoteCommands& commands, QList<QuoteSummary> quotes, bool dea
     header->resizeSection(QuoteListModel::Model, metrics.horizontalAdvance(QStringLiteral("Hodra")) * 2 + pad);
     if (dealer)
         header->resizeSection(QuoteListModel::Cost, metrics.horizontalAdvance(QStringLiteral("00000,00 €")) + pad * 2);
+    // Newest first, as the book gives them.
+    header->setSortIndicator(QuoteListModel::Date, Qt::DescendingOrder);
     m_list->setSortingEnabled(true);
-    m_list->sortByColumn(QuoteListModel::Date, Qt::DescendingOrder);
     m_list->installEventFilter(this);
 
     // Buttons, each with an access key of its own.
@@ -291,35 +308,37 @@ std::optional<qint64> WinDevis::selectedId() const
     const QModelIndexList rows = m_list->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return std::nullopt;
-    return m_model->quote(m_filter->mapToSource(rows.first()).row()).id;
+    return m_model->quote(rows.first().row()).id;
 }
 
 void WinDevis::selectId(qint64 id)
 {
     const int row = m_model->rowOf(id);
-    const QModelIndex shown = row < 0 ? QModelIndex() : m_filter->mapFromSource(m_model->index(row, 0));
-    if (!shown.isValid()) {
+    if (row < 0) {
         m_list->clearSelection();
         return;
     }
+    const QModelIndex shown = m_model->index(row, 0);
     m_list->selectionModel()->setCurrentIndex(
         shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_list->scrollTo(shown);
 }
 
+// The selected quote stays selected while it is shown; otherwise the first line is.
+void WinDevis::keepSelection(std::optional<qint64> kept, int fallbackRow)
+{
+    if (kept && m_model->rowOf(*kept) >= 0)
+        selectId(*kept);
+    else if (m_model->rowCount() > 0)
+        selectId(m_model->quote(std::clamp(fallbackRow, 0, m_model->rowCount() - 1)).id);
+    selectionChanged();
+}
+
 void WinDevis::searchChanged(const QString& text)
 {
     const std::optional<qint64> kept = selectedId();
-    m_filter->setSearch(text);
-    // The selected quote stays selected while it matches; otherwise the first line is.
-    if (kept && m_model->rowOf(*kept) >= 0
-        && m_filter->mapFromSource(m_model->index(m_model->rowOf(*kept), 0)).isValid())
-        return;
-    if (m_filter->rowCount() > 0)
-        selectId(m_model->quote(m_filter->mapToSource(m_filter->index(0, 0)).row()).id);
-    else
-        m_list->clearSelection();
-    selectionChanged();
+    m_model->setSearch(text);
+    keepSelection(kept, 0);
 }
 
 void WinDevis::selectionChanged()
@@ -327,7 +346,7 @@ void WinDevis::selectionChanged()
     const bool any = selectedId().has_value();
     for (QPushButton* b : {m_reopen, m_print, m_pdf, m_duplicate, m_delete})
         b->setEnabled(any);
-    m_empty->setVisible(m_model->rowCount() == 0);
+    m_empty->setVisible(m_model->quoteCount() == 0);
 }
 
 bool WinDevis::eventFilter(QObject* watched, QEvent* event)
@@ -375,11 +394,13 @@ void WinDevis::PushButtDupliquer_Action()
     if (!id)
         return;
     if (const std::optional<QuoteSummary> copy = m_commands.duplicate(*id, this)) {
-        m_model->insertFirst(*copy);
         // The copy shows even when the search would hide it.
+        m_search->blockSignals(true);
         m_search->clear();
-        selectId(copy->id);
-        selectionChanged();
+        m_search->blockSignals(false);
+        m_model->setSearch(QString());
+        m_model->insertQuote(*copy);
+        keepSelection(copy->id, 0);
     }
 }
 
@@ -393,10 +414,7 @@ void WinDevis::PushButtSupprimer_Action()
     if (!m_commands.remove(*id))
         return;
     m_model->removeQuote(*id);
-    const int rows = m_filter->rowCount();
-    if (rows > 0)
-        selectId(m_model->quote(m_filter->mapToSource(m_filter->index(std::min(current, rows - 1), 0)).row()).id);
-    selectionChanged();
+    keepSelection(std::nullopt, current);
     m_list->setFocus(Qt::OtherFocusReason);
 }
 

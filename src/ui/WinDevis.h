@@ -9,7 +9,6 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
-#include <QSortFilterProxyModel>
 
 #include <optional>
 
@@ -23,56 +22,49 @@ namespace Kaminor {
 class QuoteCommands;
 
 // The quotes as the list shows them: date, customer, reference, model and,
-// for a dealer, the final cost.
+// for a dealer, the final cost; sorted by a column and narrowed by a search.
+// A search keeps the sorted order and only walks it, so that a keystroke costs
+// one pass over the quotes, whatever their number.
 class QuoteListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { Date, Customer, Reference, Model, Cost };
 
-    QuoteListModel(QList<QuoteSummary> quotes, bool dealer, QObject* parent = nullptr);
+    // The quotes come newest first, as the book gives them.
+    QuoteListModel(QList<QuoteLine> quotes, bool dealer, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void sort(int column, Qt::SortOrder order) override;
 
-    const QuoteSummary& quote(int row) const { return m_rows.at(row).quote; }
-    // The row of a quote; -1 when it is not in the list.
+    // The quote shown on a row, and the row that shows a quote (-1 when the
+    // search hides it or it is not there).
+    const QuoteSummary& quote(int row) const { return m_rows.at(m_shown.at(row)).quote; }
     int rowOf(qint64 id) const;
-    void insertFirst(const QuoteSummary& quote);
-    void removeQuote(qint64 id);
+    // How many quotes there are, shown or not.
+    int quoteCount() const { return int(m_rows.size()); }
 
-    // What the search and the sorting compare, worked out once per quote.
-    bool matches(int row, const QString& foldedSearch) const;
-    bool lessThan(int column, int left, int right) const;
-
-private:
-    struct Row {
-        QuoteSummary quote;
-        QString searched;    // searchText()
-        QString customerKey; // the customer's name, folded
-        qint64 msecs;        // the date, for sorting
-    };
-    static Row rowFor(const QuoteSummary& quote);
-
-    QList<Row> m_rows;
-    bool m_dealer;
-};
-
-// The search and the column sort on top of the model.
-class QuoteListFilter : public QSortFilterProxyModel {
-    Q_OBJECT
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
+    // Shows the quotes whose customer, contact, note or reference hold the text.
     void setSearch(const QString& text);
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+    void insertQuote(const QuoteSummary& quote);
+    void removeQuote(qint64 id);
+    // Every quote, shown or not, in the book's order.
+    const QList<QuoteLine>& lines() const { return m_rows; }
 
 private:
-    const QuoteListModel* quotes() const;
-    QString m_search;
+    bool lessThan(int left, int right) const;
+    void order();
+    void narrow();
+
+    QList<QuoteLine> m_rows;
+    QList<int> m_sorted; // every row, in the order of the sort column
+    QList<int> m_shown;  // the rows the search keeps, in the same order
+    QString m_search;    // folded
+    int m_column = Date;
+    Qt::SortOrder m_order = Qt::DescendingOrder;
+    bool m_dealer;
 };
 
 class WinDevis : public QDialog {
@@ -80,7 +72,7 @@ class WinDevis : public QDialog {
 
 public:
     // The commands act through `commands`; the final cost shows for a dealer.
-    WinDevis(QuoteCommands& commands, QList<QuoteSummary> quotes, bool dealer, QWidget* parent);
+    WinDevis(QuoteCommands& commands, QList<QuoteLine> quotes, bool dealer, QWidget* parent);
 
     // Opens over the parent and waits, DrapMenu held false. The quote to
     // reopen, when the window was left by reopening one.
@@ -93,7 +85,6 @@ public:
     QLineEdit* EdFieldRecherche() const { return m_search; }
     QTableView* ListDevis() const { return m_list; }
     QuoteListModel* model() const { return m_model; }
-    QuoteListFilter* filter() const { return m_filter; }
     QPushButton* PushButtRouvrir() const { return m_reopen; }
     QPushButton* PushButtImprimer() const { return m_print; }
     QPushButton* PushButtEnregPDF() const { return m_pdf; }
@@ -113,11 +104,11 @@ protected:
 
 private:
     void searchChanged(const QString& text);
+    void keepSelection(std::optional<qint64> kept, int fallbackRow);
     void selectionChanged();
 
     QuoteCommands& m_commands;
     QuoteListModel* m_model = nullptr;
-    QuoteListFilter* m_filter = nullptr;
     QLineEdit* m_search = nullptr;
     QTableView* m_list = nullptr;
     QLabel* m_empty = nullptr;

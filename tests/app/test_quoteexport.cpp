@@ -86,7 +86,7 @@ class TestQuoteExport : public QObject {
     QByteArray expectedCsv()
     {
         SqliteQuoteBook book(bookPath());
-        if (!book.open(QuoteBook::Mode::Export).ok)
+        if (!book.open(QuoteBook::Mode::Reading).ok)
             return QByteArray();
         return quotesCsv(*book.quotes());
     }

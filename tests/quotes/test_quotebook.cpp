@@ -217,7 +217,7 @@ void TestQuoteBook::damagedOrForeign()
 
     {
         SqliteQuoteBook exporting(path);
-        const QuoteBook::Opening opening = exporting.open(Mode::Export);
+        const QuoteBook::Opening opening = exporting.open(Mode::Reading);
         QVERIFY(!opening.ok);
         QCOMPARE(opening.error.problem, BookProblem::Damaged);
     }
@@ -257,7 +257,7 @@ void TestQuoteBook::newerBookIsRefused()
                 .isValid());
     const QByteArray before = BookFiles::bytes(path);
     const QStringList files = BookFiles::entries(dir.path());
-    for (Mode mode : {Mode::Desk, Mode::Export}) {
+    for (Mode mode : {Mode::Desk, Mode::Reading}) {
         SqliteQuoteBook book(path);
         const QuoteBook::Opening opening = book.open(mode);
         QVERIFY(!opening.ok);
@@ -312,7 +312,7 @@ void TestQuoteBook::exportReadsWhileAChangeIsUnderWay()
     const QString path = dir.filePath(QStringLiteral("Devis.sqlite"));
     {
         SqliteQuoteBook missing(path);
-        QVERIFY(missing.open(Mode::Export).ok);
+        QVERIFY(missing.open(Mode::Reading).ok);
         QCOMPARE(missing.quotes()->size(), 0);
         QVERIFY(!QFileInfo::exists(path));
     }
@@ -329,7 +329,7 @@ void TestQuoteBook::exportReadsWhileAChangeIsUnderWay()
         QElapsedTimer clock;
         clock.start();
         SqliteQuoteBook reader(path);
-        QVERIFY(reader.open(Mode::Export).ok);
+        QVERIFY(reader.open(Mode::Reading).ok);
         QCOMPARE(reader.quotes()->size(), 2);
         QVERIFY2(clock.elapsed() < 2000, "the export waited for the change");
 

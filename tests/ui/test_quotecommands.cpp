@@ -13,6 +13,7 @@
 #include "text/Localisation.h"
 #include "ui/QuoteCommands.h"
 #include "ui/SheetCommands.h"
+#include "ui/Startup.h"
 #include "ui/WinDevis.h"
 #include "ui/WinEnregDevis.h"
 
@@ -93,6 +94,12 @@ private:
         m_steps.pop_front();
         if (!next(modal))
             m_steps.push_front(std::move(next));
+        // A step that failed leaves its window: the test ends instead of waiting.
+        if (QTest::currentTestFailed()) {
+            m_steps.clear();
+            while (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                open->reject();
+        }
     }
 
     QObject m_context;
@@ -168,18 +175,61 @@ private slots:
     void init() { QFile::remove(bookPath()); }
     void cleanup() { m_fixture.reset(); }
 
-    // Neither the book's library nor Qt SQL is loaded by the window; the first
-    // quote command loads them.
+    // Without a book, neither the book's library nor Qt SQL is loaded by the
+    // start-up, its first frame and what follows; the first quote command loads them.
     void libraryLoadedAtTheFirstCommand()
     {
-        auto w = open();
-        QVERIFY(w);
+        m_fixture = std::make_unique<WindowFixture>();
+        QVERIFY(m_fixture->saveReturningUser(dealer(), Tessa));
+        Fncts::DrapMenu = false;
+        auto w = m_fixture->makeWindow();
+        QVERIFY(OpenMainWindow(*w));
+        QTest::qWait(500); // the first frame, then the idle time after it
         QVERIFY(!libraryLoaded("libQt6Sql"));
         QVERIFY(!libraryLoaded("libkaminor_quotes"));
         QVERIFY(saveQuote(QStringLiteral("Martin")));
         QVERIFY(libraryLoaded("libQt6Sql"));
         QVERIFY(libraryLoaded("libkaminor_quotes"));
         QVERIFY(QFileInfo::exists(bookPath()));
+    }
+
+    // The book window's lines are read ahead after the start-up when there is a
+    // book, and kept between openings as quotes are saved, copied and deleted.
+    void linesKeptBetweenOpenings()
+    {
+        {
+            auto w = open();
+            QVERIFY(w);
+            QVERIFY(saveQuote(QStringLiteral("Premier")));
+            QVERIFY(saveQuote(QStringLiteral("Second")));
+        }
+        m_fixture = std::make_unique<WindowFixture>();
+        QVERIFY(m_fixture->saveReturningUser(dealer(), Tessa));
+        Fncts::DrapMenu = false;
+        auto w = m_fixture->makeWindow();
+        QVERIFY(OpenMainWindow(*w));
+        QTest::qWait(500);
+
+        const auto listed = [] {
+            QStringList names;
+            ModalHand hand;
+            hand.then<WinDevis>([&names](WinDevis& d) {
+                for (int row = 0; row < d.model()->rowCount(); ++row)
+                    names << d.model()->quote(row).customer;
+                if (names.contains(QStringLiteral("Premier"))) {
+                    d.selectId(d.model()->quote(int(names.indexOf(QStringLiteral("Premier")))).id);
+                    d.PushButtSupprimer()->click();
+                }
+                d.PushButtFermer()->click();
+            });
+            App::instance()->menuItem(QStringLiteral("FichierDevisListe"))->trigger();
+            return names;
+        };
+        Fncts::ScopedDialogResponder confirm([](QMessageBox&) { return 1; });
+        QCOMPARE(listed(), (QStringList{"Second", "Premier"})); // and Premier is deleted
+        QVERIFY(saveQuote(QStringLiteral("Troisième")));
+        QCOMPARE(listed(), (QStringList{"Troisième", "Second"}));
+        QCOMPARE(book(*w).summaries()->size(), 2);
     }
 
     // What is saved is what the window shows, amounts for a dealer only.
@@ -305,6 +355,53 @@ private slots:
         QVERIFY(w->radioButton(Group::CredImp, 1)->isChecked());
         QVERIFY(Fncts::DrapMenu);
         QCOMPARE(messages.texts, QStringList()); // same prices: nothing to say
+    }
+
+    // Each column sorts, both ways; the customers' names as a reader orders them.
+    void columnsSort()
+    {
+        auto w = open();
+        QVERIFY(w);
+        QVERIFY(saveQuote(QStringLiteral("Bernard"))); // Tessa
+        clickOption(*w, Group::Body, 0);
+        QVERIFY(saveQuote(QStringLiteral("Zoé"))); // Kolda, the cheapest
+        clickOption(*w, Group::Body, 3);
+        QVERIFY(saveQuote(QStringLiteral("émile"))); // Zelta, the dearest
+
+        ModalHand hand;
+        hand.then<WinDevis>([](WinDevis& d) {
+            const auto customers = [&d] {
+                QStringList names;
+                for (int row = 0; row < d.model()->rowCount(); ++row)
+                    names << d.model()->quote(row).customer;
+                return names;
+            };
+            QCOMPARE(customers(), (QStringList{"émile", "Zoé", "Bernard"})); // newest first
+            const QStringList byName{"Bernard", "émile", "Zoé"};
+            const QStringList byModel{"Zoé", "Bernard", "émile"};
+            const struct {
+                int column;
+                QStringList ascending;
+            } columns[] = {{QuoteListModel::Date, {"Bernard", "Zoé", "émile"}},
+                           {QuoteListModel::Customer, byName},
+                           {QuoteListModel::Reference, byModel},
+                           {QuoteListModel::Model, byModel},
+                           {QuoteListModel::Cost, byModel}};
+            for (const auto& c : columns) {
+                d.ListDevis()->sortByColumn(c.column, Qt::AscendingOrder);
+                QCOMPARE(customers(), c.ascending);
+                d.ListDevis()->sortByColumn(c.column, Qt::DescendingOrder);
+                QStringList descending = c.ascending;
+                std::reverse(descending.begin(), descending.end());
+                QCOMPARE(customers(), descending);
+            }
+            // A search keeps the order: "t" is in the references of the Tessa and the Zelta.
+            d.EdFieldRecherche()->setText(QStringLiteral("t"));
+            QCOMPARE(customers(), (QStringList{"émile", "Bernard"}));
+            d.PushButtFermer()->click();
+        });
+        App::instance()->menuItem(QStringLiteral("FichierDevisListe"))->trigger();
+        QVERIFY(hand.done());
     }
 
     // A dealer whose final cost differs today is told both, with their dates.
