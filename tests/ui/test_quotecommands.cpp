@@ -324,6 +324,10 @@ private slots:
 
         ModalHand hand;
         hand.then<WinDevis>([](WinDevis& d) {
+            // What a screen reader names them.
+            QCOMPARE(d.accessibleName(), QStringLiteral("Devis enregistrés"));
+            QCOMPARE(d.EdFieldRecherche()->accessibleName(), QStringLiteral("Rechercher"));
+            QCOMPARE(QApplication::focusWidget(), d.EdFieldRecherche());
             QCOMPARE(d.ListDevis()->model()->rowCount(), 2);
             // Newest first.
             QCOMPARE(d.ListDevis()->model()->index(0, QuoteListModel::Customer).data().toString(),
