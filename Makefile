@@ -14,8 +14,9 @@ FUZZ_TARGETS ?= prefsfile codec versionreply fractexte mailto
 run: setup build
 	./$(BUILD)/bin/kaminor
 
+# The test tools are installed here: a test that would skip for want of one fails instead.
 test: setup-test build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && KAMINOR_REQUIRE_TOOLS=1 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
 
 setup:
@@ -35,7 +36,7 @@ build: configure
 # Leak reports are off for the Qt tests (the platform libraries keep their
 # caches); the fuzz targets turn them on for themselves.
 sanitize: setup-test sanitize-build
-	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	cd $(SANITIZE_BUILD) && KAMINOR_REQUIRE_TOOLS=1 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # A folder first configured with another compiler is configured anew.

@@ -19,6 +19,8 @@ if [ "${1:-}" = "--test" ]; then
     packages+=(at-spi2-core python3-pyatspi)
     # The quote sheet's PDF checks.
     packages+=(poppler-utils)
+    # Printing through a print server of the tests' own to a virtual PDF printer.
+    packages+=(cups cups-client printer-driver-cups-pdf)
 fi
 
 missing=()

@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
     Fncts::setFeedbackSink(&sink);
     Fncts::setResourcesFolder(share + QStringLiteral("/Resources"));
 
-    // A dealer: prices, coefficient and details on the sheet.
+    // A dealer: prices and details on the sheet.
     QTemporaryDir tmp;
     Prefs prefs;
     prefs.AutoCheckUpdt = false;

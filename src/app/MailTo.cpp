@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTextBoundaryFinder>
+
+#include <utility>
 
 namespace Fncts {
 
@@ -27,6 +30,82 @@ const QHash<char32_t, char>& windowsLatin1Table()
         return t;
     }();
     return table;
+}
+
+// Letters with no decomposition to fall back on, and the dashes, with their
+// closest Windows Latin-1 form. (Ø, ß, Æ, Ð are in Latin-1; Œ and œ in
+// Windows Latin-1.)
+char32_t closeLetter(char32_t c)
+{
+    switch (c) {
+    case U'\u0141': return U'L'; // Ł
+    case U'\u0142': return U'l'; // ł
+    case U'\u0110': return U'D'; // Đ
+    case U'\u0111': return U'd'; // đ
+    case U'\u0126': return U'H'; // Ħ
+    case U'\u0127': return U'h'; // ħ
+    case U'\u0131': return U'i'; // dotless ı
+    case U'\u0237': return U'j'; // dotless ȷ
+    case U'\u0166': return U'T'; // Ŧ
+    case U'\u0167': return U't'; // ŧ
+    case U'\u014A': return U'N'; // Ŋ
+    case U'\u014B': return U'n'; // ŋ
+    case U'\u2010': // hyphen
+    case U'\u2011': // non-breaking hyphen
+    case U'\u2212': return U'-'; // minus sign
+    default: return 0;
+    }
+}
+
+bool isMark(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+        || category == QChar::Mark_Enclosing;
+}
+
+// Appends to folded the closest Windows Latin-1 form of the decomposed text
+// part: each letter the encoding has, or its close letter, or, when
+// compatibility allows, the letters it stands for ("ﬁ" for "fi", a full-width
+// "Ａ" for "A"); each accent stays on its letter when the encoding has the pair,
+// and goes otherwise; invisible joiners and direction marks go. False when
+// something in part has no close form.
+bool addClosest(QString& folded, const QString& part, const QHash<char32_t, char>& table, bool compatibility)
+{
+    for (const char32_t c : part.toUcs4()) {
+        if (isMark(c)) {
+            if (folded.isEmpty())
+                continue;
+            const QString accented = (folded.back() + QString::fromUcs4(&c, 1)).normalized(QString::NormalizationForm_C);
+            if (accented.size() == 1 && table.contains(accented.at(0).unicode()))
+                folded.back() = accented.at(0);
+        } else if (QChar::category(c) == QChar::Other_Format) {
+            continue;
+        } else if (table.contains(c)) {
+            folded += QString::fromUcs4(&c, 1);
+        } else if (const char32_t close = closeLetter(c)) {
+            folded += QChar(close);
+        } else {
+            const QString standsFor = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+            if (!compatibility || !addClosest(folded, standsFor, table, false))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The closest Windows Latin-1 bytes of one character as the reader sees it (a
+// grapheme cluster: a letter and its accents, an emoji and its modifiers), or
+// nothing when it has no close form.
+QByteArray foldCluster(const QString& cluster, const QHash<char32_t, char>& table)
+{
+    QString folded;
+    if (!addClosest(folded, cluster.normalized(QString::NormalizationForm_D), table, true))
+        return QByteArray();
+    QByteArray bytes;
+    for (const QChar c : std::as_const(folded))
+        bytes += table.value(c.unicode());
+    return bytes;
 }
 
 } // namespace
@@ -68,13 +147,30 @@ QByteArray MailPartBytes(const QString& text, bool winLatin1)
 {
     if (!winLatin1 || !QStringEncoder(kWinLatin1).isValid())
         return text.toUtf8();
-    // Character by character: those the encoding has keep their byte, each of
-    // the others (a character outside the basic plane counts as one) becomes "?".
+    // Composed first, so that a letter typed with a separate accent is one letter.
+    // Then one character as the reader sees it at a time: kept when the encoding
+    // has it, folded to its closest letters otherwise, or "?".
     const QHash<char32_t, char>& table = windowsLatin1Table();
+    const QString composed = text.normalized(QString::NormalizationForm_C);
     QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const char32_t c : text.toUcs4())
-        bytes += table.value(c, '?');
+    bytes.reserve(composed.size());
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, composed);
+    qsizetype start = 0;
+    for (qsizetype end = clusters.toNextBoundary(); end > start; start = end, end = clusters.toNextBoundary()) {
+        const QString cluster = composed.sliced(start, end - start);
+        QByteArray kept;
+        for (const char32_t c : cluster.toUcs4()) {
+            const auto byte = table.constFind(c);
+            if (byte == table.constEnd()) {
+                kept.clear();
+                break;
+            }
+            kept += *byte;
+        }
+        if (kept.isEmpty())
+            kept = foldCluster(cluster, table);
+        bytes += kept.isEmpty() ? QByteArray("?") : kept;
+    }
     return bytes;
 }
 

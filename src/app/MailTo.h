@@ -16,7 +16,10 @@ QString ReplaceLineEndings(const QString& text, const QString& eol);
 bool FitsWindowsLatin1(const QString& text);
 
 // The bytes of text in Windows Latin-1 (winLatin1) or UTF-8. In Windows
-// Latin-1 each character that encoding lacks is written "?".
+// Latin-1 a letter that encoding lacks is written as its closest letter (the
+// letter without the accent the encoding lacks: "Ł" as "L", "ő" as "o", "ș"
+// as "s"); only what has no close form, as an emoji, is written "?", one for
+// each character as the reader sees it.
 QByteArray MailPartBytes(const QString& text, bool winLatin1);
 
 struct MailTo {

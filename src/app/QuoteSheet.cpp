@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -130,9 +129,13 @@ QuoteSheet::QuoteSheet(QList<SheetLine> lines, QImage picture)
 {
 }
 
-void QuoteSheet::setUpPage(QPagedPaintDevice& device, const QLocale& locale)
+QPageSize QuoteSheet::localePaper(const QLocale& locale)
 {
-    const QPageSize paper(SheetUsesLetter(locale) ? QPageSize::Letter : QPageSize::A4);
+    return QPageSize(SheetUsesLetter(locale) ? QPageSize::Letter : QPageSize::A4);
+}
+
+void QuoteSheet::setUpPage(QPagedPaintDevice& device, const QPageSize& paper)
+{
     device.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
                                      QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
 }
@@ -194,7 +197,7 @@ QByteArray QuoteSheet::toPdf(const QString& title, const QLocale& locale) const
     QPdfWriter writer(&buffer);
     writer.setTitle(title);
     writer.setCreator(SheetCreator());
-    setUpPage(writer, locale);
+    setUpPage(writer, localePaper(locale));
     if (!paint(writer))
         return QByteArray();
     return bytes;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QLocale>
+#include <QPageSize>
 
 class QPagedPaintDevice;
 
@@ -18,8 +19,11 @@ public:
     // the stove's photo at its full resolution, or a placeholder.
     QuoteSheet(QList<SheetLine> lines, QImage picture);
 
-    // One portrait page, A4 or Letter as the locale measures, 15 mm margins.
-    static void setUpPage(QPagedPaintDevice& device, const QLocale& locale);
+    // One portrait page of this paper, 15 mm margins.
+    static void setUpPage(QPagedPaintDevice& device, const QPageSize& paper);
+
+    // The paper of a saved sheet: A4, or Letter where the locale measures in inches.
+    static QPageSize localePaper(const QLocale& locale);
 
     // Lays the sheet out on the device's page and paints it. The picture takes
     // the room the lines leave, up to 130 mm high; when the dealer's details are

@@ -14,6 +14,15 @@ namespace Kaminor {
 
 QString ShortVersion() { return QStringLiteral("v.") + QString::fromLatin1(KaminorConfig::Version); }
 
+QUrl versionFileUrl()
+{
+    const QUrl test(qEnvironmentVariable("KAMINOR_TEST_VERSION_FILE_URL"), QUrl::StrictMode);
+    if (test.isValid() && test.scheme() == QLatin1String("http")
+        && (test.host() == QLatin1String("127.0.0.1") || test.host() == QLatin1String("::1")))
+        return test;
+    return QUrl(QString::fromUtf8(KaminorConfig::VersionFileUrl));
+}
+
 bool isWebAddress(const QString& text)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
@@ -81,7 +90,7 @@ bool autoCheckDue(bool autoCheckUpdt, const QDateTime& dateDuJour, const QDateTi
 
 UpdateCheck::UpdateCheck(QObject* parent)
     : QObject(parent),
-      m_url(QString::fromUtf8(KaminorConfig::VersionFileUrl))
+      m_url(versionFileUrl())
 {
     // Design state: off, 1 ms.
     m_timer.setInterval(1);

@@ -34,6 +34,13 @@ struct VersionVerdict {
 // the running version. No side effect; letter case is ignored throughout.
 VersionVerdict evaluateVersionText(const QString& texteVerMaJ, const QString& runningVersion);
 
+// The version file's address: the deployment's (KaminorConfig::VersionFileUrl).
+// The end-to-end tests serve their own version file on this machine: an http
+// address on the loopback interface (127.0.0.1 or ::1) in the environment's
+// KAMINOR_TEST_VERSION_FILE_URL stands for it. Any other value is ignored, so
+// that no check can be sent to another machine that way.
+QUrl versionFileUrl();
+
 // True when line 2 may be opened in the web browser: an http or https address with a host.
 bool isWebAddress(const QString& text);
 
@@ -56,7 +63,7 @@ public:
     explicit UpdateCheck(QObject* parent = nullptr);
     ~UpdateCheck() override;
 
-    // The version file's address; KaminorConfig::VersionFileUrl unless changed.
+    // The version file's address; versionFileUrl() unless changed.
     void setUrl(const QUrl& url) { m_url = url; }
     QUrl url() const { return m_url; }
     // How long a transfer may take in all before it counts as a network error; a

@@ -45,7 +45,6 @@ QList<SheetLine> SheetLines(const SheetInputs& in)
     if (in.dealer) {
         sheet.append({Kind::Heading, T::GrBoxPrices()});
         append(sheet, Kind::Price, in.prices);
-        sheet.append({Kind::Price, T::LbTxtCoeffPrix() + QLatin1Char(' ') + in.coefficient});
         sheet.append({Kind::Heading, T::Txt_FicheRevendeur()});
         append(sheet, Kind::Detail, in.details);
     } else {

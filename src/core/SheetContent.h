@@ -20,7 +20,6 @@ struct SheetInputs {
     QString reference;    // the photo reference
     QString description;  // the seven description lines of the mails
     QString prices;       // the four price lines, as the window shows them
-    QString coefficient;  // the dealer's coefficient, as the preferences window shows it
     QString details;      // the dealer's details, as typed
 };
 
@@ -34,7 +33,7 @@ struct SheetLine {
         Photo,       // where the photo goes; no text
         Description, // one line of the description
         Heading,     // the title of the block that follows
-        Price,       // a price line, or the coefficient
+        Price,       // a price line
         Detail,      // a line of the dealer's details
         Contact,     // one of the maker's addresses
     };
@@ -44,10 +43,11 @@ struct SheetLine {
     bool operator==(const SheetLine&) const = default;
 };
 
-// The sheet from top to bottom. A dealer's sheet carries the price lines,
-// the coefficient and the dealer's details; a customer's sheet carries no
-// amount at all and gives the maker's addresses instead. Lines keep the
-// blanks they start with; line endings are gone.
+// The sheet from top to bottom. A dealer's sheet carries the price lines and
+// the dealer's details, never the price coefficient: the sheet is handed to
+// the customer, and the coefficient is the dealer's margin. A customer's sheet
+// carries no amount at all and gives the maker's addresses instead. Lines keep
+// the blanks they start with; line endings are gone.
 QList<SheetLine> SheetLines(const SheetInputs& in);
 
 // The document's title, "Kaminor – <reference>", and its creator, "Kaminor <version>".

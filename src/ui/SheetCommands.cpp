@@ -8,7 +8,6 @@
 #include "text/Localisation.h"
 #include "ui/CanvasStove.h"
 #include "ui/WinMain.h"
-#include "ui/WinPrefs.h"
 
 #include "KaminorConfig.h"
 
@@ -81,7 +80,6 @@ QuoteSheet SheetOfWindow(WinMain& window)
     in.reference = window.TextFieldRef->text();
     in.description = window.configurator().RetDescripPoele();
     in.prices = window.configurator().RetPrixPoele();
-    in.coefficient = WinPrefs::coeffForDisplay(prefs.CoeffPrix);
     in.details = prefs.MyDetails;
     return SheetWithPhoto(in, window.DossStoves);
 }
@@ -155,7 +153,10 @@ void PrintSheet(QWidget* parent, const QuoteSheet& sheet, const QString& referen
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(SheetTitle(reference));
     printer.setCreator(SheetCreator());
-    QuoteSheet::setUpPage(printer, QLocale());
+    // The printer's own paper, as its owner set it up: the locale does not
+    // choose for a printer (an A4 printer in the United States stays A4).
+    const QPageSize paper = QPrinterInfo(printer).defaultPageSize();
+    QuoteSheet::setUpPage(printer, paper.isValid() ? paper : printer.pageLayout().pageSize());
     bool print = false;
     {
         Fncts::DrapMenuHold hold;

@@ -47,6 +47,22 @@ private slots:
             << u"aبש‏œ"_qs << true << QByteArray("a%3F%3F%3F%9C") << true;
         QTest::newRow("a lone surrogate in Windows Latin-1")
             << QStringLiteral("é") + QChar(0xD800) + QStringLiteral("x") << true << QByteArray("%E9%3Fx") << true;
+        // A letter Windows Latin-1 lacks is written as its closest letter: the
+        // accent it cannot carry goes, or the table's letter stands for it.
+        QTest::newRow("Polish, Hungarian, Romanian, Croatian, Turkish letters")
+            << u"Łódź Győr Constanța Đakovo ılık"_qs << true
+            << QByteArray("L%F3dz%20Gyor%20Constanta%20Dakovo%20ilik") << true;
+        QTest::newRow("an accent kept where the pair exists, one dropped where not")
+            << u"ǖ ḉ Ṍ"_qs << true << QByteArray("%FC%20%E7%20%D5") << true;
+        QTest::newRow("an accent typed apart joins its letter")
+            << u"e\u0301a\u030A x\u0301"_qs << true << QByteArray("%E9%E5%20x") << true;
+        QTest::newRow("ligature, full-width letter, non-breaking hyphen")
+            << u"ﬁn Ａ 06\u201100"_qs << true << QByteArray("fin%20A%2006-00") << true;
+        // One "?" for each sign the reader sees, with its modifiers and joiners.
+        QTest::newRow("emoji sequences")
+            << u"a❤️b👍🏽c👩\u200D🔧d🇫🇷"_qs << true << QByteArray("a%3Fb%3Fc%3Fd%3F") << true;
+        QTest::newRow("Korean syllable, Greek letter")
+            << u"한 λ"_qs << true << QByteArray("%3F%20%3F") << true;
     }
 
     void bodyBytes()

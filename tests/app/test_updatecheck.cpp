@@ -5,6 +5,8 @@
 #include "core/FnctsState.h"
 #include "text/Feedback.h"
 
+#include "KaminorConfig.h"
+
 #include <QDesktopServices>
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -205,6 +207,34 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, web);
         QCOMPARE(Kaminor::isWebAddress(text), web);
+    }
+
+    // The end-to-end tests' own version file stands for the deployment's only
+    // on this machine's loopback interface.
+    void testVersionFileOnLoopbackOnly_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("unset") << QString() << false;
+        QTest::newRow("IPv4 loopback") << QStringLiteral("http://127.0.0.1:8123/Kaminor_V.txt") << true;
+        QTest::newRow("IPv6 loopback") << QStringLiteral("http://[::1]:8123/Kaminor_V.txt") << true;
+        QTest::newRow("another machine") << QStringLiteral("http://versions.example.net/Kaminor_V.txt") << false;
+        QTest::newRow("a name that begins like it") << QStringLiteral("http://127.0.0.1.example.net/v.txt") << false;
+        QTest::newRow("another address") << QStringLiteral("http://10.0.0.1/Kaminor_V.txt") << false;
+        QTest::newRow("a file") << QStringLiteral("file:///etc/passwd") << false;
+        QTest::newRow("not an address") << QStringLiteral("http://127.0.0.1:99999/") << false;
+    }
+    void testVersionFileOnLoopbackOnly()
+    {
+        QFETCH(QString, variable);
+        QFETCH(bool, taken);
+        if (variable.isNull())
+            qunsetenv("KAMINOR_TEST_VERSION_FILE_URL");
+        else
+            qputenv("KAMINOR_TEST_VERSION_FILE_URL", variable.toUtf8());
+        const QUrl url = UpdateCheck().url();
+        qunsetenv("KAMINOR_TEST_VERSION_FILE_URL");
+        QCOMPARE(url, QUrl(taken ? variable : QString::fromUtf8(KaminorConfig::VersionFileUrl)));
     }
 
     void automaticCheckIsDueOnLaterDayOnly()
@@ -473,19 +503,21 @@ private slots:
         QSignalSpy stored(&check, &UpdateCheck::resultStored);
         QSignalSpy evaluated(&check, &UpdateCheck::evaluated);
 
+        QSignalSpy fired(&check.TimerVerMaJ(), &QTimer::timeout);
         Fncts::DrapMenu = false; // a window is open
         check.SocketVerMaJ_Get();
         QVERIFY(stored.wait(5000));
-        QTest::qWait(1500);
+        // The timer asks again every second, and the report waits.
+        QTRY_VERIFY_WITH_TIMEOUT(fired.size() >= 2, 10000);
         QCOMPARE(evaluated.size(), 0);
         QVERIFY(check.TimerVerMaJ().isActive());
         QCOMPARE(check.TimerVerMaJ().interval(), 1000);
 
-        QElapsedTimer clock;
-        clock.start();
-        Fncts::DrapMenu = true; // the window closed
-        QVERIFY(evaluated.wait(3000));
-        QVERIFY(clock.elapsed() <= 1500);
+        // The window closed: the timer's next run reports, a second later at most.
+        const qsizetype before = fired.size();
+        Fncts::DrapMenu = true;
+        QVERIFY(evaluated.wait(10000));
+        QTRY_COMPARE(fired.size(), before + 1);
         QCOMPARE(m_dialogs.size(), 1);
         QCOMPARE(check.TimerVerMaJ().interval(), 1);
         QVERIFY(!check.TimerVerMaJ().isActive());

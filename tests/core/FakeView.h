@@ -42,6 +42,7 @@ public:
         timerArms << milliseconds;
         m_timer.start(milliseconds);
     }
+    bool revertTimerRunning() const { return m_timer.isActive(); }
     // Records whether the controls were enabled (DrapMenu) at each refresh.
     void enableMenuBoutons() override { enabledStates << Fncts::DrapMenu; }
     void setPricesVisible(bool visible) override { pricesVisible = visible; }

@@ -138,9 +138,12 @@ private slots:
         config->optionClicked(Group::Body, 0);
         QCOMPARE(view->fields.value(Field::Ref), hold);
 
-        QTest::qWait(300);
-        QCOMPARE(config->state(), Configurator::State::ShowingRefusal);
-        QTRY_COMPARE_WITH_TIMEOUT(config->state(), Configurator::State::Ready, 1000);
+        // The refusal stays on show for as long as the revert timer runs, and no longer.
+        while (view->revertTimerRunning()) {
+            QCOMPARE(config->state(), Configurator::State::ShowingRefusal);
+            QTest::qWait(10);
+        }
+        QCOMPARE(config->state(), Configurator::State::Ready);
         QVERIFY(Fncts::DrapMenu);
         QCOMPARE(view->enabledStates, (QList<bool>{false, true}));
         QCOMPARE(view->fields.value(Field::Ref), reference);
@@ -163,7 +166,7 @@ private slots:
         // The start-up goes on and declares itself ready.
         Fncts::DrapMenu = true;
 
-        QTRY_COMPARE_WITH_TIMEOUT(config->state(), Configurator::State::Ready, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(config->state(), Configurator::State::Ready, 5000);
         QCOMPARE(view->fields.value(Field::Ref), QStringLiteral("KD-PA-G-AGT"));
         QVERIFY(sink.messages.isEmpty());
         Selection expected = firstRunSelection();

@@ -70,12 +70,15 @@ private slots:
         QFETCH(double, priHT);
         QFETCH(QStringList, shown);
 
+        // The rates of the buttons, as the maker sets them.
+        const double vatRates[] = {0.055, 0.1, 0.2};
+        const double creditRates[] = {0, 0.3};
         const Amounts a = computeAmounts(codes, coefficient, TabTVA[tva], TabCredImp[credit]);
         QCOMPARE(a.priHT, priHT);
-        const double ttc = priHT * (1 + TabTVA[tva]);
+        const double ttc = priHT * (1 + vatRates[tva]);
         QCOMPARE(a.priTTC, ttc);
-        QCOMPARE(a.credImp, ttc * TabCredImp[credit]);
-        QCOMPARE(a.coutFin, ttc - ttc * TabCredImp[credit]);
+        QCOMPARE(a.credImp, ttc * creditRates[credit]);
+        QCOMPARE(a.coutFin, ttc - ttc * creditRates[credit]);
         QCOMPARE((QStringList{formatAmount(a.priHT), formatAmount(a.priTTC), formatAmount(a.credImp),
                               formatAmount(a.coutFin)}),
                  shown);
@@ -136,9 +139,9 @@ private slots:
         QCOMPARE(tvaShown, tva);
         QCOMPARE(creditShown, credit);
         // A template with text after the marker, and a rate with two decimals.
-        QCOMPARE(rateCaption(QStringLiteral("¿% rate"), 0.1234), formatRate(0.1234) + " rate");
-        QVERIFY(formatRate(0.1234).startsWith(QStringLiteral("12")));
-        QCOMPARE(formatRate(0.1234).size(), 6);
+        QCOMPARE(rateCaption(QStringLiteral("¿% rate"), 0.1234),
+                 QLocale().decimalPoint() == QStringLiteral(",") ? QStringLiteral("12,34% rate")
+                                                                : QStringLiteral("12.34% rate"));
     }
 
     void catalogueCaptions()

@@ -24,7 +24,6 @@ SheetInputs inputs(bool dealer)
     in.reference = QStringLiteral("KD-PA-G-AGT-BA");
     in.description = QStringLiteral(" - Kolda Gris\n   - Cotés : Acier\n");
     in.prices = QStringLiteral("Prix HT : 1974,80 €\nCoût final : 2369,76 € \n");
-    in.coefficient = QStringLiteral("1,25");
     // Typed in the preferences window: lone CRs, a CR LF, a blank line inside, empty lines at the end.
     in.details = QStringLiteral("Poêles Martin\r\n3 rue Haute\r\r06 00 00 00 00\r\r");
     return in;
@@ -46,7 +45,6 @@ private slots:
                                 << QList<SheetLine>{{Kind::Heading, "Prix"},
                                                     {Kind::Price, "Prix HT : 1974,80 €"},
                                                     {Kind::Price, "Coût final : 2369,76 € "},
-                                                    {Kind::Price, "Coefficient prix : 1,25"},
                                                     {Kind::Heading, "Votre revendeur :"},
                                                     {Kind::Detail, "Poêles Martin"},
                                                     {Kind::Detail, "3 rue Haute"},

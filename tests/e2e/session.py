@@ -16,12 +16,16 @@ desktop to open (s.opened()). Everything the session started is stopped, and
 its folder removed, when the with-block ends, failure or not.
 
 Standard library only. The program is KAMINOR_BIN (build/bin/kaminor).
+
+A case whose tools are missing is skipped (exit status 77), or fails under
+KAMINOR_REQUIRE_TOOLS=1, as under make test, which installs them first.
 """
 
 import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -34,6 +38,30 @@ DEALER_PASSWORD = "(9(!(6(7&!(#(3"
 
 class SessionError(AssertionError):
     pass
+
+
+# What each kind of session runs itself.
+SESSION_TOOLS = {
+    "x11": ("Xvfb", "openbox", "xprop", "xdotool", "xwininfo", "xclip"),
+    "wayland": ("weston",),
+    "accessibility": ("dbus-daemon", "dbus-send", "/usr/libexec/at-spi-bus-launcher", "/usr/bin/python3"),
+}
+
+
+def tool_missing(what):
+    """Skips the case for want of what, or fails it under KAMINOR_REQUIRE_TOOLS=1."""
+    message = "%s is missing (scripts/setup.sh --test installs it)" % what
+    if os.environ.get("KAMINOR_REQUIRE_TOOLS") == "1":
+        raise SessionError(message)
+    print("SKIP: " + message)
+    sys.exit(77)
+
+
+def require_tools(*tools):
+    """Returns when every tool is found (a name on PATH or an executable's path)."""
+    for tool in tools:
+        if shutil.which(tool) is None:
+            tool_missing(tool)
 
 
 def wait_until(what, test, timeout=20.0, step=0.1):
@@ -53,6 +81,11 @@ class Session:
                  accessibility=False):
         if kind not in ("x11", "wayland"):
             raise ValueError(kind)
+        require_tools(*SESSION_TOOLS[kind])
+        if accessibility:
+            require_tools(*SESSION_TOOLS["accessibility"])
+            if subprocess.run(["/usr/bin/python3", "-c", "import pyatspi"], capture_output=True).returncode:
+                tool_missing("pyatspi (python3-pyatspi)")
         self.kind = kind
         self.accessibility = accessibility
         self.screen = screen

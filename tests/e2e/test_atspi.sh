@@ -5,23 +5,17 @@
 # pyatspi by test_atspi.py. Everything started here is stopped on exit.
 #
 #   test_atspi.sh <kaminor executable>
-# Exit status: 0 passed, 1 failed, 77 a tool is missing (the test is skipped).
+# Exit status: 0 passed, 1 failed, 77 a tool is missing (the test is skipped;
+# it fails instead under KAMINOR_REQUIRE_TOOLS=1).
 set -u
 
 program=${1:?usage: test_atspi.sh <kaminor executable>}
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3 # Debian's interpreter, the one that has pyatspi
 
-for tool in Xvfb openbox dbus-daemon xdotool /usr/libexec/at-spi-bus-launcher "$python"; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is missing (scripts/setup.sh --test installs it)"
-        exit 77
-    fi
-done
-if ! "$python" -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIP: pyatspi is missing (python3-pyatspi)"
-    exit 77
-fi
+. "$here/../require_tools.sh"
+require_tools Xvfb openbox dbus-daemon xdotool /usr/libexec/at-spi-bus-launcher "$python"
+"$python" -c 'import pyatspi' 2>/dev/null || tool_missing "pyatspi (python3-pyatspi)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kaminor-atspi.XXXXXX")
 chmod 700 "$work"

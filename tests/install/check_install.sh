@@ -5,7 +5,11 @@
 # then the layout, the desktop entry, the metainfo and the icons, and a run of the
 # installed program through its start-up and a quit that writes the preferences;
 # then the same run once more without the libraries it loads when needed.
+# A missing tool skips the test (77), or fails it under KAMINOR_REQUIRE_TOOLS=1.
 set -euo pipefail
+
+. "$(dirname "$0")/../require_tools.sh"
+require_tools desktop-file-validate appstreamcli dpkg-deb file readelf
 
 mode=${1:?mode: prefix or deb}
 build=$(cd "${2:?build folder}" && pwd)

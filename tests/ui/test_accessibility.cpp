@@ -468,6 +468,30 @@ private slots:
         QVERIFY(!about.isVisible());
     }
 
+    // The ratio itself, on pairs whose ratio is known: the contrast checks below rest on it.
+    void contrastRatioOfKnownPairs_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("grey on itself") << QColor(128, 128, 128) << QColor(128, 128, 128) << 1.0;
+        QTest::newRow("#767676 on white, the lightest grey that passes") << QColor(0x76, 0x76, 0x76)
+                                                                         << QColor(Qt::white) << 4.54;
+        QTest::newRow("#777777 on white, just short") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+        QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.00;
+        QTest::newRow("blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    }
+    void contrastRatioOfKnownPairs()
+    {
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        QFETCH(double, ratio);
+        const double computed = contrastRatio(text, background);
+        QVERIFY2(qAbs(computed - ratio) < 0.01, qPrintable(QString::number(computed, 'f', 3)));
+    }
+
     // Every text keeps 4.5:1 against its background, disabled captions included.
     void contrast_data()
     {

@@ -127,8 +127,19 @@ private slots:
         QCOMPARE(w->TextFieldRef->text(), ref);
         const QString photo = QStringLiteral("https://www.maker.example.com/CPW/datas/photos/") + ref + ".jpg";
         QCOMPARE(PhotoAddress(ref), QString::fromUtf8(KaminorConfig::PhotoBaseUrl) + ref + ".jpg");
-        const QString description = w->configurator().RetDescripPoele();
-        QCOMPARE(description.count(EOL()), 7);
+        // The stove on show, as the window's captions and amounts give it.
+        const QString description = QStringList{" - Tessa Noir", "   - Cotés : Granit noir",
+                                                "   - Plaque de dessus : Granit noir",
+                                                "   - Tablette chauffe-plat : Granit noir",
+                                                "   - Porte verre sérigraphié : Oui",
+                                                "   - Porte de bûcher : Verre sérigraphié",
+                                                "   - Adapt racc air ext : …"}.join(EOL())
+            + EOL();
+        // 2349.77 for Tessa in granite, 248.27 + 229.17 + 84.48 + 238.4 for the glass door,
+        // the top plate, the tablet and the glass log-store door; VAT 5.5 %, no tax credit.
+        const QString prices = QStringList{"Prix HT : 3150,09 €", "Prix TTC : 3323,34 € - TVA 5,5%",
+                                           "Crédit d'impôt : 0,00 € - CI 0%", "Coût final : 3323,34 € "}.join(EOL())
+            + EOL();
 
         QStringList lines;
         QString recipient, subject;
@@ -141,7 +152,7 @@ private slots:
             QString tail;
             tail += "" + EOL() + photo + EOL() + EOL();
             if (dealer)
-                tail += "Prix HT : " + w->TextFieldPriHT->text() + " €" + EOL() + EOL()
+                tail += "Prix HT : 3150,09 €" + EOL() + EOL()
                     + "Contremarque (nom du client final) : …" + EOL();
             tail += "Date de livraison souhaitée (délai) : …" + EOL() + EOL() + "Mes coordonnées :" + EOL()
                 + "Jean Dupont" + EOL() + "12 rue des Forges" + EOL();
@@ -157,7 +168,7 @@ private slots:
                   << (dealer ? "Vous avez sélectionné le poêle suivant :" : "J'ai sélectionné le poêle suivant :");
             QString tail = EOL() + photo + EOL() + EOL();
             if (dealer)
-                tail += w->configurator().RetPrixPoele() + EOL();
+                tail += prices + EOL();
             tail += "Mes coordonnées :" + EOL() + "Jean Dupont" + EOL() + "12 rue des Forges" + EOL();
             const QString expected = lines.join(EOL()) + EOL() + description + tail;
             QTest::mouseClick(w->PushButtSendMail, Qt::LeftButton);
@@ -238,11 +249,13 @@ private slots:
         QTest::newRow("line breaks and tab")
             << QStringLiteral("one\r\ntwo\rthree\nfour\tfive") << true << true
             << QStringLiteral("one") + EOL() + "two" + EOL() + "three" + EOL() + "four\tfive";
-        // Characters Windows Latin-1 lacks: each becomes "?", the mail stays in Latin-1.
-        const QString wide = QStringLiteral("Poêle 🔥 שלום") + QChar(0x200F) + QStringLiteral(" مرحبا");
-        QTest::newRow("emoji and right-to-left, asked in Latin-1")
-            << wide << true << true << QStringLiteral("Poêle ? ????? ?????");
-        QTest::newRow("emoji and right-to-left, UTF-8") << wide << false << false << wide;
+        // Letters Windows Latin-1 lacks are written as their closest letters;
+        // what has none becomes "?"; the mail stays in Latin-1.
+        const QString wide = QStringLiteral("Poêle 🔥 Łukasz Győr Brașov שלום") + QChar(0x200F)
+            + QStringLiteral(" مرحبا");
+        QTest::newRow("emoji, letters and right-to-left, asked in Latin-1")
+            << wide << true << true << QStringLiteral("Poêle ? Lukasz Gyor Brasov ????? ?????");
+        QTest::newRow("emoji, letters and right-to-left, UTF-8") << wide << false << false << wide;
     }
     void detailsStayInBody()
     {
@@ -285,9 +298,9 @@ private slots:
         WindowFixture s(NoComparator);
         Prefs stored;
         stored.Sfx = false;
-        // The clipboard carries Unicode: nothing is lost to the mail's encoding.
+        // The clipboard carries Unicode: nothing is lost or folded for the mail's encoding.
         stored.EncodWin = true;
-        stored.MyDetails = QStringLiteral("Marie 🔥\rLyon");
+        stored.MyDetails = QStringLiteral("Łucja 🔥\rGyőr");
         auto w = open(s, stored);
         QVERIFY(w);
         w->show();
@@ -321,11 +334,11 @@ private slots:
                                w->LabelSendMail->text(),
                                w->configurator().RetDescripPoele(),
                                QString(),
-                               QStringLiteral("Marie 🔥\rLyon")};
+                               QStringLiteral("Łucja 🔥\rGyőr")};
         const ContactText text = info ? InfoCdeText(in) : SendMailText(in);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(!copied.contains(u'\r') || EOL().contains(u'\r'));
-        QVERIFY(copied.endsWith(QStringLiteral("Marie 🔥") + EOL() + "Lyon" + EOL()));
+        QVERIFY(copied.endsWith(QStringLiteral("Łucja 🔥") + EOL() + QStringLiteral("Győr") + EOL()));
         if (info)
             QCOMPARE(copied, QString::fromUtf8(KaminorConfig::ContactMail) + EOL() + "Renseignements" + EOL()
                                  + Fncts::ReplaceLineEndings(text.body, EOL()));

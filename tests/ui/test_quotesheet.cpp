@@ -263,7 +263,6 @@ private slots:
         expected << trimmedLines(w->configurator().RetDescripPoele());
         if (dealer) {
             expected << trimmedLines(w->configurator().RetPrixPoele());
-            expected << (locale.language() == QLocale::French ? "Coefficient prix : 1,25" : "Price coefficient: 1.25");
             expected << "Poêles Martin" << "3 rue Haute";
         } else {
             expected << KaminorConfig::ContactMail;
@@ -274,6 +273,11 @@ private slots:
             QVERIFY2(found > at, qPrintable("not in its place: " + line + "\n" + text.join('\n')));
             at = found;
         }
+        // The sheet goes to the customer: the dealer's margin is on no sheet,
+        // neither its line nor its value (1,25 or 1.25 alone, not inside an amount).
+        const QString page = text.join('\n');
+        QVERIFY2(!page.contains(QStringLiteral("oefficient"), Qt::CaseInsensitive), qPrintable(page));
+        QVERIFY2(!page.contains(QRegularExpression(QStringLiteral("(^|[^0-9])1[.,]25($|[^0-9])"))), qPrintable(page));
         if (!dealer) {
             for (QLineEdit* amount : {w->TextFieldPriHT, w->TextFieldPriTTC, w->TextFieldCredImp, w->TextFieldCoutFin})
                 QVERIFY(!text.join('\n').contains(amount->text()));
@@ -333,6 +337,25 @@ private slots:
             QVERIFY(infoField(info, "Page size").endsWith("(A4)"));
         }
         QVERIFY(sink.messages.isEmpty());
+    }
+
+    // The locale chooses the PDF's paper, never the printer's: an American
+    // dealer's printer reaches the dialog with the paper it starts with.
+    void printerKeepsItsPaper()
+    {
+        DefaultLocale scope(QLocale(QLocale::English, QLocale::UnitedStates));
+        WindowFixture s;
+        auto w = open(s, true, true);
+        QVERIFY(w);
+        const QPageSize own = QPrinter(QPrinter::HighResolution).pageLayout().pageSize();
+        QPageSize given;
+        setSheetPrintResponder([&given](QPrinter& printer) {
+            given = printer.pageLayout().pageSize();
+            return false;
+        });
+        App::instance()->menuItem(QStringLiteral("FichierImprimer"))->trigger();
+        setSheetPrintResponder({});
+        QVERIFY2(given.isEquivalentTo(own), qPrintable(given.name() + QStringLiteral(" instead of ") + own.name()));
     }
 
     // With no printer at all (no print server here), Ctrl+P says so and offers the PDF.

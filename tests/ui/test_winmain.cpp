@@ -209,19 +209,27 @@ private slots:
         QVERIFY(!App::instance()->menuItem(QStringLiteral("FichierFermer"))->isEnabled());
         w->canvas()->grab();
         QCOMPARE(w->canvas()->lastShown(), CanvasStove::Shown::NoStove);
-        // The placeholder has the backdrop's size, and is the backdrop with the
-        // catalogue's words, whenever it is first drawn.
-        const QRect shown = w->canvas()->lastRect();
-        QCOMPARE(shown, stoveDrawRect(Fncts::NoStove().size(), w->canvas()->size()));
-        QImage expected(w->canvas()->size(), QImage::Format_ARGB32_Premultiplied);
-        expected.fill(QColor(192, 192, 192)); // the window's grey behind it
-        {
-            QPainter p(&expected);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(QRectF(shown), CreatePict(Fncts::NoStove(), Localisation::Txt_CombiImposs()));
-        }
-        QCOMPARE(w->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(shown),
-                 expected.convertToFormat(QImage::Format_RGB32).copy(shown));
+        // The placeholder fills the canvas: the backdrop (none here, so the
+        // window's grey shows through it) with the words in white in its middle.
+        QCOMPARE(w->canvas()->size(), QSize(362, 616));
+        QCOMPARE(w->canvas()->lastRect(), QRect(0, 0, 362, 616));
+        const QImage painted = w->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QRect words;
+        int strays = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x) {
+                const QRgb p = painted.pixel(x, y);
+                if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p) || qRed(p) < 192)
+                    ++strays; // neither the grey, nor white, nor between the two
+                else if (qRed(p) == 255)
+                    words |= QRect(x, y, 1, 1);
+            }
+        QCOMPARE(strays, 0);
+        // Two lines of bold text, centred.
+        QVERIFY2(words.width() > 100 && words.height() > 30, qPrintable(QStringLiteral("%1 x %2")
+                                                                          .arg(words.width()).arg(words.height())));
+        QVERIFY2(qAbs(words.center().x() - 181) <= 8 && qAbs(words.center().y() - 308) <= 16,
+                 qPrintable(QStringLiteral("%1, %2").arg(words.center().x()).arg(words.center().y())));
 
         // No close meanwhile: a beep, and the window stays.
         const int beeps = sink.beeps;

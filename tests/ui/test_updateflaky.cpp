@@ -1,6 +1,7 @@
-// A hundred manual update checks against a server that misbehaves at random:
-// every check ends in exactly one report of the right kind, no reply is left
-// behind, and the memory in use stays flat.
+// A hundred manual update checks from the main window's menu item against a
+// server that misbehaves at random: every check ends in exactly one report of
+// the right kind, no reply is left behind, and the memory in use stays flat.
+#include "WindowFixture.h"
 #include "app/App.h"
 #include "app/Fncts.h"
 #include "app/UpdateCheck.h"
@@ -228,11 +229,15 @@ private slots:
         server.delayMs = 2 * timeoutMs;
         QVERIFY(server.listen(QHostAddress::LocalHost));
 
-        // The window's wiring of the menu item to the check.
-        UpdateCheck check;
+        // The main window's own check, as its menu item reaches it.
+        KaminorTest::WindowFixture s;
+        Prefs stored;
+        stored.AutoCheckUpdt = false;
+        auto w = s.openReturningUser(stored, firstRunSelection());
+        QVERIFY(w);
+        UpdateCheck& check = *w->SocketVerMaJ();
         check.setUrl(server.url());
         check.setTimeoutMs(timeoutMs);
-        connect(App::instance(), &App::updateCheckRequested, &check, &UpdateCheck::SocketVerMaJ_Get);
         QAction* item = App::instance()->menuItem(QStringLiteral("AppleVMaJ"));
         QVERIFY(item && item->isEnabled());
 
