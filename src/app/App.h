@@ -48,6 +48,7 @@ public:
     bool _AideAide_Action();
     bool _FichierImprimer_Action();
     bool _FichierEnregPDF_Action();
+    bool _FichierOuvRef_Action();
     bool _FichierEnregDevis_Action();
     bool _FichierDevisListe_Action();
     bool _FichierExportDevis_Action();
@@ -61,6 +62,7 @@ signals:
     void helpRequested();
     void printSheetRequested();
     void saveSheetRequested();
+    void openReferenceRequested();
     void saveQuoteRequested();
     void quoteBookRequested();
     void exportQuotesRequested();

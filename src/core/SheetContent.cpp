@@ -1,5 +1,6 @@
 #include "SheetContent.h"
 
+#include "PhotoReference.h"
 #include "text/Localisation.h"
 
 #include "KaminorConfig.h"
@@ -39,7 +40,7 @@ QList<SheetLine> SheetLines(const SheetInputs& in)
     sheet.append({Kind::Date, in.date});
     if (!in.customer.isEmpty())
         sheet.append({Kind::Customer, T::Txt_DevisClient() + T::Txt_Sep2dot() + in.customer});
-    sheet.append({Kind::Reference, T::LbTxtRef() + T::Txt_Sep2dot() + in.reference});
+    sheet.append({Kind::Reference, T::LbTxtRef() + T::Txt_Sep2dot() + in.reference, referenceLink(in.reference)});
     sheet.append({Kind::Photo, QString()});
     append(sheet, Kind::Description, in.description);
     if (in.dealer) {

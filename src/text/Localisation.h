@@ -150,6 +150,24 @@ QString Txt_FicheSansImprim(const QString& lang = QString());
 QString Txt_FicheSansImprim_Expl(const QString& lang = QString());
 QString Txt_FicheEchecImpr(const QString& lang = QString());
 
+// What a screen reader says after a choice: the options the rules changed with it
+QString Txt_AnnonceAussi(const QString& lang = QString());
+
+// Opening a stove from its reference, and the single running copy
+QString Menu_FichierOuvRef(const QString& lang = QString());
+QString Btn_Ouvrir(const QString& lang = QString());
+QString Txt_RefAucunPoele(const QString& lang = QString());
+QString Txt_RefModeleInconnu(const QString& lang = QString());
+QString Txt_RefPieceInconnue(const QString& lang = QString());
+QString Txt_RefPieceMalPlacee(const QString& lang = QString());
+QString Txt_RefPieceManquante(const QString& lang = QString());
+QString Txt_RefOrvoSansBucher(const QString& lang = QString());
+QString Txt_RefTabletteTessa(const QString& lang = QString());
+QString Txt_RefGrisSerigraphie(const QString& lang = QString());
+QString Txt_RefPierres(const QString& lang = QString());
+QString Txt_CopieMuette(const QString& lang = QString());
+QString Txt_CopieMuette_Expl(const QString& lang = QString());
+
 // The quote book
 QString Menu_DevisEnreg(const QString& lang = QString());
 QString Menu_DevisListe(const QString& lang = QString());
@@ -195,7 +213,7 @@ QString Txt_DevisEndommage(const QString& lang = QString());
 QString Txt_DevisEchecLecture(const QString& lang = QString());
 QString Txt_DevisEchecSuppr(const QString& lang = QString());
 
-inline constexpr std::size_t CatalogueSize = 154;
+inline constexpr std::size_t CatalogueSize = 168;
 
 // Every text of the catalogue, by constant name, in catalogue order.
 struct Entry {
@@ -203,6 +221,10 @@ struct Entry {
     QString (*text)(const QString& lang);
 };
 const std::array<Entry, CatalogueSize>& catalogue();
+
+// The direction of the language the texts are given in for lang (the user's
+// language when empty), not of the locale: left to right for French and English.
+Qt::LayoutDirection TextDirection(const QString& lang = QString());
 
 // The translation stored under fullName ("Localisation.Btn_Ok") for lang, or
 // frenchDefault when there is none.

@@ -1,12 +1,17 @@
 #include "ui/Startup.h"
 
+#include "app/Fncts.h"
 #include "app/Plugins.h"
+#include "app/SingleCopy.h"
 #include "app/SoundOutput.h"
+#include "text/Localisation.h"
 #include "ui/QuoteCommands.h"
 #include "ui/WinMain.h"
 
 #include <QEvent>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace Kaminor {
 namespace {
@@ -45,6 +50,20 @@ private:
 };
 
 } // namespace
+
+std::optional<int> HandToRunningCopy(SingleCopy& copy, const StartRequest& request)
+{
+    switch (copy.claim(request)) {
+    case SingleCopy::Outcome::Running:
+    case SingleCopy::Outcome::Unguarded: return std::nullopt;
+    case SingleCopy::Outcome::HandedOver: return 0;
+    case SingleCopy::Outcome::NoAnswer: break;
+    }
+    namespace T = Localisation;
+    std::fprintf(stderr, "%s\n", qUtf8Printable(T::Txt_CopieMuette()));
+    Fncts::MyDialogBox(T::Txt_CopieMuette(), T::Txt_CopieMuette_Expl(), T::Btn_Ok(), QString(), QString(), 1);
+    return 1;
+}
 
 bool OpenMainWindow(WinMain& window)
 {
