@@ -502,6 +502,7 @@
     <message id="Localisation.Txt_CopieMuette_Expl">
         <source>Une seule copie de Kaminor s'ouvre à la fois avec les mêmes réglages. Attendez qu'elle réponde ou fermez-la, puis recommencez.</source>
         <translation>Only one copy of Kaminor opens at a time with the same settings. Wait until it answers or close it, then try again.</translation>
+    </message>
     <message id="Localisation.Menu_DevisEnreg">
         <source>Enregistrer le devis…</source>
         <translation>Save Quote…</translation>
