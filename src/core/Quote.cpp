@@ -47,6 +47,7 @@ std::optional<Quote> makeQuote(const QuoteInputs& in, const QDateTime& now)
         q.prices = quotePrices(in.selection, in.coefficient);
         q.priceText = in.priceText;
     }
+    q.sizing = in.sizing;
     q.version = QString::fromUtf8(KaminorConfig::Version);
     q.priceFingerprint = priceTableFingerprint();
     return q;

@@ -38,6 +38,7 @@ struct Quote {
     QString description{}; // the seven description lines, as the window gave them
     QString priceText{};   // the four price lines, as the window gave them; empty without prices
     std::optional<QuotePrices> prices{}; // none for a customer's quote
+    QString sizing{};      // the sheet's sizing line of the room sized for this model; empty when none
     QString version{};          // the program's version that saved it
     QString priceFingerprint{}; // of the price tables it was priced with
 
@@ -77,6 +78,7 @@ struct QuoteInputs {
     QString note{};
     QString description{};  // RetDescripPoele
     QString priceText{};    // RetPrixPoele
+    QString sizing{};       // the sheet's sizing line for the model shown, if any
 };
 
 // The quote of what the window shows at `now`: the reference and the amounts

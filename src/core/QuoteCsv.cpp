@@ -9,11 +9,12 @@ namespace Kaminor {
 
 namespace {
 
-// A label without its closing colon: "Prix HT :" gives "Prix HT".
+// A label without its closing colon or a menu item without its ellipsis:
+// "Prix HT :" gives "Prix HT", "Dimensionnement…" "Dimensionnement".
 QString heading(QString label)
 {
     label = label.trimmed();
-    while (label.endsWith(QLatin1Char(':')))
+    while (label.endsWith(QLatin1Char(':')) || label.endsWith(QChar(0x2026)))
         label = label.chopped(1).trimmed();
     return label;
 }
@@ -78,7 +79,7 @@ QStringList quoteCsvHeader()
             T::Txt_DevisDescription(), heading(T::LbTxtPriceHT()), T::GrBoxTVA(),
             heading(T::LbTxtPriceTTC()), T::Txt_DevisTauxCI(),   heading(T::LbTxtCredImp()),
             heading(T::LbTxtCoutFin()), heading(T::LbTxtCoeffPrix()), T::Txt_DevisVersion(),
-            T::Txt_DevisTarif()};
+            T::Txt_DevisTarif(), heading(T::Menu_OutilsDimens())};
 }
 
 namespace {
@@ -97,7 +98,7 @@ QStringList modelNames()
 QStringList fieldsOf(const Quote& quote, const QStringList& models, const QTimeZone& zone)
 {
     QStringList fields;
-    fields.reserve(16);
+    fields.reserve(17);
     fields << quote.savedAt.toTimeZone(zone).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << quote.customer
            << quote.contact << quote.note << quote.reference << models.value(quote.selection.body)
            << descriptionCell(quote.description);
@@ -108,7 +109,7 @@ QStringList fieldsOf(const Quote& quote, const QStringList& models, const QTimeZ
         for (int i = 0; i < 7; ++i)
             fields << QString();
     }
-    fields << quote.version << quote.priceFingerprint;
+    fields << quote.version << quote.priceFingerprint << quote.sizing;
     return fields;
 }
 

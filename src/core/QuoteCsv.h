@@ -15,14 +15,15 @@ namespace Kaminor {
 // The header row's names, in column order: date, customer, contact, note,
 // reference, model, description, price excluding VAT, VAT rate, price
 // including VAT, tax-credit rate, tax credit, final cost, coefficient,
-// version, price-table fingerprint.
+// version, price-table fingerprint, sizing.
 QStringList quoteCsvHeader();
 
 // One quote's fields, in the header's order, before quoting. The description
 // is one line per option, without the mails' indentation. A customer's quote
 // leaves the seven price fields empty. Dates are local, written
 // "yyyy-MM-dd HH:mm:ss"; amounts have two decimals after a comma and no
-// thousands separator; rates are percentages ("5,5%").
+// thousands separator; rates are percentages ("5,5%"). The sizing is the
+// sheet's line as it was saved, empty for a quote without one.
 QStringList quoteCsvFields(const Quote& quote);
 
 // A field as the file holds it: in double quotes, inner quotes doubled, when it

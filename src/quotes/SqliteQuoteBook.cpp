@@ -47,6 +47,8 @@ const QList<SchemaStep>& schemaSteps()
          {QStringLiteral("ALTER TABLE quotes ADD COLUMN priced_at TEXT"),
           QStringLiteral("UPDATE quotes SET priced_at = saved_at"),
           QStringLiteral("CREATE INDEX quotes_by_date ON quotes (saved_at)")}},
+        // The sheet's sizing line of a room sized for the quote's model; none before.
+        {3, {QStringLiteral("ALTER TABLE quotes ADD COLUMN sizing TEXT NOT NULL DEFAULT ''")}},
     };
     return steps;
 }
@@ -55,7 +57,18 @@ const QList<SchemaStep>& schemaSteps()
 const QString QuoteColumns = QStringLiteral(
     "id, saved_at, priced_at, customer, contact, note, body, door_glass, color, side, plate, tablet, door_logs,"
     " tva, cred_imp, reference, description, price_text, pri_ht, pri_ttc, cred_imp_amount, cout_fin,"
-    " tva_rate, cred_imp_rate, coefficient, version, price_fingerprint");
+    " tva_rate, cred_imp_rate, coefficient, version, price_fingerprint, sizing");
+
+// The columns of QuoteColumns that a book of that version has.
+QString columnsOf(int version)
+{
+    QString columns = QuoteColumns;
+    if (version < 3)
+        columns.remove(QStringLiteral(", sizing"));
+    if (version < 2)
+        columns.remove(QStringLiteral(" priced_at,"));
+    return columns;
+}
 
 // SQLite's primary result code of an error, from the extended one Qt gives.
 BookProblem problemOf(const QSqlError& error)
@@ -154,6 +167,7 @@ Quote quoteFrom(const QSqlQuery& q)
     c += 7;
     quote.version = q.value(c++).toString();
     quote.priceFingerprint = q.value(c++).toString();
+    quote.sizing = q.value(c++).toString();
     return quote;
 }
 
@@ -227,8 +241,7 @@ SqliteQuoteBook::Found SqliteQuoteBook::inspect(int& version)
     if (q.value(0).toString() != QLatin1String("ok"))
         return Found::Foreign;
     // The table a book of this version has.
-    const QString columns = version >= 2 ? QuoteColumns : QString(QuoteColumns).remove(QStringLiteral(" priced_at,"));
-    if (!q.exec(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM quotes LIMIT 0")))
+    if (!q.exec(QStringLiteral("SELECT ") + columnsOf(version) + QStringLiteral(" FROM quotes LIMIT 0")))
         return problemOf(q.lastError()) == BookProblem::Other ? Found::Foreign : unreadable();
     return Found::Book;
 }
@@ -410,7 +423,7 @@ qint64 SqliteQuoteBook::save(const Quote& quote)
                               nullable(p, &QuotePrices::credImp), nullable(p, &QuotePrices::coutFin),
                               nullable(p, &QuotePrices::tvaRate), nullable(p, &QuotePrices::credImpRate),
                               nullable(p, &QuotePrices::coefficient), text(quote.version),
-                              text(quote.priceFingerprint)};
+                              text(quote.priceFingerprint), text(quote.sizing)};
     Q_ASSERT(values.size() == places.size());
     for (qsizetype i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));

@@ -16,8 +16,8 @@ namespace Kaminor {
 // The file's mark: "KMND".
 inline constexpr qint32 QuoteBookApplicationId = 0x4B4D4E44;
 // The schema's version. 1: the quotes table. 2: the date of a quote's prices
-// (a copy keeps its original's) and an index on the date.
-inline constexpr int QuoteBookSchemaVersion = 2;
+// (a copy keeps its original's) and an index on the date. 3: the sizing line.
+inline constexpr int QuoteBookSchemaVersion = 3;
 
 class SqliteQuoteBook final : public QuoteBook {
 public:

@@ -10,6 +10,7 @@
 #include "ui/WinDevis.h"
 #include "ui/WinEnregDevis.h"
 #include "ui/WinMain.h"
+#include "ui/WinSizing.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -187,6 +188,7 @@ void QuoteCommands::FichierEnregDevis()
     in.coefficient = m_window.priceCoefficient();
     in.description = m_window.configurator().RetDescripPoele();
     in.priceText = m_window.configurator().RetPrixPoele();
+    in.sizing = ShownSizingLine(m_window);
     const auto save = [this, b, &in](const QString& customer, const QString& contact, const QString& note) {
         in.customer = customer;
         in.contact = contact;
@@ -323,8 +325,9 @@ bool QuoteCommands::remove(qint64 id)
 
 namespace {
 
-// The sheet of a saved quote: its stove, its date and its customer; the
-// prices only when the quote has them and the window shows prices.
+// The sheet of a saved quote: its stove, its date and its customer, the
+// model's data and the quote's sizing line; the prices only when the quote
+// has them and the window shows prices.
 QuoteSheet sheetOf(const Quote& quote, WinMain& window)
 {
     SheetInputs in = SheetOfMaker();
@@ -335,6 +338,8 @@ QuoteSheet sheetOf(const Quote& quote, WinMain& window)
     in.description = quote.description;
     in.prices = quote.priceText;
     in.details = App::instance()->prefs.MyDetails;
+    in.characteristics = SheetCharacteristics(window, quote.selection.body);
+    in.sizing = quote.sizing;
     return SheetWithPhoto(in, window.DossStoves);
 }
 

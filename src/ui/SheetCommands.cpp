@@ -82,11 +82,15 @@ QuoteSheet SheetOfWindow(WinMain& window)
     in.description = window.configurator().RetDescripPoele();
     in.prices = window.configurator().RetPrixPoele();
     in.details = prefs.MyDetails;
-    if (const ModelData* model = window.modelData().model(window.configurator().remembered().body))
-        in.characteristics = characteristicLines(*model);
-    if (const std::optional<StoveSizing> sizing = ShownStoveSizing(window))
-        in.sizing = sizingSheetLine(*sizing);
+    in.characteristics = SheetCharacteristics(window, window.configurator().remembered().body);
+    in.sizing = ShownSizingLine(window);
     return SheetWithPhoto(in, window.DossStoves);
+}
+
+QStringList SheetCharacteristics(WinMain& window, int body)
+{
+    const ModelData* model = window.modelData().model(body);
+    return model ? characteristicLines(*model) : QStringList();
 }
 
 SheetInputs SheetOfMaker()

@@ -24,6 +24,9 @@ QuoteSheet SheetOfWindow(WinMain& window);
 // The inputs of a sheet with the maker's values filled in; the rest is the caller's.
 SheetInputs SheetOfMaker();
 
+// The model's technical data as the sheet gives it; none without them.
+QStringList SheetCharacteristics(WinMain& window, int body);
+
 // The sheet of these lines with the stove's photo from photoFolder, or the placeholder.
 QuoteSheet SheetWithPhoto(const SheetInputs& in, const QString& photoFolder);
 

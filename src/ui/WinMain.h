@@ -118,9 +118,15 @@ public:
 
     // The models' technical data, read from the data folder the first time it is needed.
     const ModelDataSet& modelData();
-    // The room sized in this run (Outils › Dimensionnement…): the sheet prints
-    // its verdict for the model shown. None until a sizing gave a result.
-    std::optional<RoomSizing> roomSizing;
+    // The room sized in this run (Outils › Dimensionnement…) and the model it
+    // was sized for, the one shown when the sizing window closed: while that
+    // model is shown, the sheet and a quote saved carry its verdict. None
+    // until a sizing gave a result.
+    struct RunSizing {
+        RoomSizing room;
+        qint16 body = 0;
+    };
+    std::optional<RunSizing> runSizing;
 
     // What the window shows.
     void selectButton(Group group, int index) override;

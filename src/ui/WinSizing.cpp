@@ -2,6 +2,7 @@
 
 #include "core/FnctsState.h"
 #include "core/ModelData.h"
+#include "core/Quote.h"
 #include "prefs/Prefs.h"
 #include "text/Localisation.h"
 #include "ui/Accessibility.h"
@@ -41,14 +42,6 @@ QString withoutEllipsis(QString caption)
     return caption.trimmed();
 }
 
-QString modelName(int body)
-{
-    namespace T = Localisation;
-    const QString names[] = {T::RdBtnBody_KD(), T::RdBtnBody_TS(), T::RdBtnBody_OV(), T::RdBtnBody_ZT(),
-                             T::RdBtnBody_HD()};
-    return names[body];
-}
-
 } // namespace
 
 void OutilsDimens(WinMain& window)
@@ -56,28 +49,40 @@ void OutilsDimens(WinMain& window)
     if (!Fncts::DrapMenu)
         return;
     std::optional<int> chosen;
+    std::optional<RoomSizing> room;
     {
-        WinSizing sizing(window.modelData(), window.roomSizing, &window);
+        std::optional<RoomSizing> start;
+        if (window.runSizing)
+            start = window.runSizing->room;
+        WinSizing sizing(window.modelData(), start, &window);
         QObject::connect(&sizing, &WinSizing::comparatorRequested, &window,
                          [&window](int need) { window.openComparator(need); });
         sizing.exec();
-        if (sizing.lastSizing())
-            window.roomSizing = sizing.lastSizing();
+        room = sizing.lastSizing();
         chosen = sizing.chosenModel();
     }
     // The window is gone and DrapMenu is back: the model goes the way of a click.
     if (chosen)
         window.configurator().optionClicked(Group::Body, *chosen);
+    if (room)
+        window.runSizing = WinMain::RunSizing{*room, window.configurator().remembered().body};
 }
 
 std::optional<StoveSizing> ShownStoveSizing(WinMain& window)
 {
-    if (!window.roomSizing)
+    const qint16 body = window.configurator().remembered().body;
+    if (!window.runSizing || window.runSizing->body != body)
         return std::nullopt;
-    const ModelData* model = window.modelData().model(window.configurator().remembered().body);
+    const ModelData* model = window.modelData().model(body);
     if (!model)
         return std::nullopt;
-    return sizingFor(*window.roomSizing, model->nominalKw);
+    return sizingFor(window.runSizing->room, model->nominalKw);
+}
+
+QString ShownSizingLine(WinMain& window)
+{
+    const std::optional<StoveSizing> sizing = ShownStoveSizing(window);
+    return sizing ? sizingSheetLine(*sizing) : QString();
 }
 
 WinSizing::WinSizing(const ModelDataSet& data, const std::optional<RoomSizing>& start, QWidget* parent)

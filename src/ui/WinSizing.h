@@ -24,13 +24,15 @@ namespace Kaminor {
 class WinMain;
 
 // The menu command: opens the window over the main window (nothing while
-// DrapMenu is false), keeps its last result as the run's sizing, and shows
-// the model chosen in it.
+// DrapMenu is false), shows the model chosen in it, and keeps its last result
+// as the run's sizing, for the model shown then.
 void OutilsDimens(WinMain& window);
 
 // The sizing done in this run for the model the main window shows; none
-// without a sizing or without that model's technical data.
+// without a sizing for that model or without its technical data.
 std::optional<StoveSizing> ShownStoveSizing(WinMain& window);
+// Its line on the sheet; empty when there is none.
+QString ShownSizingLine(WinMain& window);
 
 class WinSizing : public ModalWindow {
     Q_OBJECT

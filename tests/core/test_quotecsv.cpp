@@ -64,6 +64,7 @@ Quote dealerQuote()
                            .tvaRate = 0.055, .credImpRate = 0.3, .coefficient = 1.25};
     q.version = QStringLiteral("1.0.0");
     q.priceFingerprint = QStringLiteral("0123456789abcdef");
+    q.sizing = QStringLiteral(u"Dimensionnement : pièce de 40 m² × 2,5 m, −7 °C de base, besoin 2,6 kW : surdimensionné");
     return q;
 }
 
@@ -116,7 +117,7 @@ private slots:
         QCOMPARE(fields.at(0), QStringLiteral("2026-12-14 10:30:05"));
         QCOMPARE(fields.at(5), QStringLiteral("Zelta"));
         QCOMPARE(fields.at(6), QStringLiteral("Zelta Noir\nCotés : Céramique blanche"));
-        QCOMPARE(fields.mid(14), (QStringList{"1.0.0", "0123456789abcdef"}));
+        QCOMPARE(fields.mid(14), (QStringList{"1.0.0", "0123456789abcdef", dealerQuote().sizing}));
     }
 
     // The whole file: a byte-order mark, the header, one line per quote ended
@@ -145,6 +146,10 @@ private slots:
         // A customer's quote has no amount.
         QCOMPARE(rows.at(2).size(), quoteCsvHeader().size());
         QCOMPARE(rows.at(2).mid(7, 7), QStringList(7, QString()));
+        // The sizing comes last, empty for a quote without one.
+        QCOMPARE(rows.at(0).last(), QStringLiteral("Dimensionnement"));
+        QCOMPARE(rows.at(1).last(), dealerQuote().sizing);
+        QCOMPARE(rows.at(2).last(), QString());
     }
 
     void emptyBookIsTheHeaderAlone()

@@ -104,7 +104,7 @@ def cli_export():
             raw = f.read()
         check(raw.startswith(b"\xef\xbb\xbf") and raw.endswith(b"\r\n"), "not UTF-8 with a BOM and CR LF lines")
         rows = read_csv(target)
-        check(len(rows) == 2 and len(rows[0]) == len(rows[1]) == 16, rows)
+        check(len(rows) == 2 and len(rows[0]) == len(rows[1]) == 17, rows)
         header, quote = rows
         check(header[:3] == ["Date", "Client", "Contact"], header)
         check(quote[1] == "Export; \"Test\"" and quote[4] == reference, quote)

@@ -15,7 +15,8 @@
 namespace BookFiles {
 
 // Quote n: a dealer's for even n, a customer's for odd n, with characters
-// that a file, SQL or a CSV could trip on. Saved on day n of December 2026.
+// that a file, SQL or a CSV could trip on; a room sized for it when n is not a
+// multiple of 3. Saved on day n of December 2026.
 inline Kaminor::Quote sample(int n, int noteLength = 40)
 {
     Kaminor::Quote q;
@@ -33,6 +34,8 @@ inline Kaminor::Quote sample(int n, int noteLength = 40)
         q.prices = Kaminor::QuotePrices{.priHT = 234977 + n, .priTTC = 281972, .credImp = 84592, .coutFin = 197380 + n,
                                         .tvaRate = 0.2, .credImpRate = 0.3, .coefficient = 1.0 + n / 1000.0};
     }
+    if (n % 3)
+        q.sizing = QStringLiteral(u"Dimensionnement : pièce de %1 m² × 2,5 m, −7 °C de base, besoin 6,0 kW : adapté").arg(n);
     q.version = QStringLiteral("1.0.%1").arg(n);
     q.priceFingerprint = QStringLiteral("fingerprint%1").arg(n);
     return q;

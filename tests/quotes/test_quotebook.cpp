@@ -1,5 +1,5 @@
-// The quote book on disk: quotes saved and read back by another opening, a
-// book of the first version brought up to date, damaged, foreign and newer
+// The quote book on disk: quotes saved and read back by another opening,
+// books of the earlier versions brought up to date, damaged, foreign and newer
 // files, a full disk, and an export reading while a change is under way.
 #include "BookFiles.h"
 #include "quotes/SqliteQuoteBook.h"
@@ -47,7 +47,8 @@ class TestQuoteBook : public QObject {
 private slots:
     void saveAndReadBack();
     void newBookOnDisk();
-    void versionOneBook();
+    void olderBook_data();
+    void olderBook();
     void damagedOrForeign_data();
     void damagedOrForeign();
     void emptyFileStartsABook();
@@ -118,39 +119,50 @@ void TestQuoteBook::newBookOnDisk()
              QFileDevice::Permissions());
 }
 
-// A book as the first version of the program wrote it, made here from that
+// A book as an earlier version of the program wrote it, made here from that
 // version's schema, is brought up to date when opened and loses nothing.
-void TestQuoteBook::versionOneBook()
+void TestQuoteBook::olderBook_data()
 {
+    QTest::addColumn<int>("version");
+    QTest::newRow("first") << 1;
+    QTest::newRow("second") << 2;
+}
+
+void TestQuoteBook::olderBook()
+{
+    QFETCH(int, version);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Devis.sqlite"));
     const QString columns = QStringLiteral(
         "saved_at, customer, contact, note, body, door_glass, color, side, plate, tablet, door_logs, tva, cred_imp,"
         " reference, description, price_text, pri_ht, pri_ttc, cred_imp_amount, cout_fin, tva_rate, cred_imp_rate,"
         " coefficient, version, price_fingerprint");
-    const QVariant made = BookFiles::sql(
-        path,
-        {QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA application_id = 1263357508"),
-         QStringLiteral("CREATE TABLE quotes (id INTEGER PRIMARY KEY, saved_at TEXT NOT NULL, customer TEXT NOT NULL,"
-                        " contact TEXT NOT NULL DEFAULT '', note TEXT NOT NULL DEFAULT '', body INTEGER NOT NULL,"
-                        " door_glass INTEGER NOT NULL, color INTEGER NOT NULL, side INTEGER NOT NULL,"
-                        " plate INTEGER NOT NULL, tablet INTEGER NOT NULL, door_logs INTEGER NOT NULL,"
-                        " tva INTEGER NOT NULL, cred_imp INTEGER NOT NULL, reference TEXT NOT NULL,"
-                        " description TEXT NOT NULL, price_text TEXT NOT NULL DEFAULT '', pri_ht INTEGER,"
-                        " pri_ttc INTEGER, cred_imp_amount INTEGER, cout_fin INTEGER, tva_rate REAL,"
-                        " cred_imp_rate REAL, coefficient REAL, version TEXT NOT NULL,"
-                        " price_fingerprint TEXT NOT NULL)"),
-         QStringLiteral("INSERT INTO quotes (") + columns
-             + QStringLiteral(") VALUES ('2026-03-02T08:15:00.000Z', 'Durand', '06 11 22 33 44', 'Séjour',"
-                              " 3, 0, 1, 5, 3, 0, 1, 2, 1, 'ZT-PV-N-CBL-DCBL-BV', ' - Zelta Noir\r\n',"
-                              " 'Prix HT : 4039,44 €\r\n', 403944, 484733, 145420, 339313, 0.2, 0.3, 1.25,"
-                              " '1.0.0', 'abcdef0123456789')"),
-         QStringLiteral("INSERT INTO quotes (") + columns
-             + QStringLiteral(") VALUES ('2026-03-03T17:00:00.000Z', 'Petit', '', '', 0, 1, 0, 0, 0, 0, 2, 2, 0,"
-                              " 'KD-PA-G-AGT', ' - Kolda Gris\r\n', '', NULL, NULL, NULL, NULL, NULL, NULL, NULL,"
-                              " '1.0.0', 'abcdef0123456789')"),
-         QStringLiteral("PRAGMA user_version = 1")});
-    QVERIFY(made.isValid());
+    QStringList statements{
+        QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA application_id = 1263357508"),
+        QStringLiteral("CREATE TABLE quotes (id INTEGER PRIMARY KEY, saved_at TEXT NOT NULL, customer TEXT NOT NULL,"
+                       " contact TEXT NOT NULL DEFAULT '', note TEXT NOT NULL DEFAULT '', body INTEGER NOT NULL,"
+                       " door_glass INTEGER NOT NULL, color INTEGER NOT NULL, side INTEGER NOT NULL,"
+                       " plate INTEGER NOT NULL, tablet INTEGER NOT NULL, door_logs INTEGER NOT NULL,"
+                       " tva INTEGER NOT NULL, cred_imp INTEGER NOT NULL, reference TEXT NOT NULL,"
+                       " description TEXT NOT NULL, price_text TEXT NOT NULL DEFAULT '', pri_ht INTEGER,"
+                       " pri_ttc INTEGER, cred_imp_amount INTEGER, cout_fin INTEGER, tva_rate REAL,"
+                       " cred_imp_rate REAL, coefficient REAL, version TEXT NOT NULL,"
+                       " price_fingerprint TEXT NOT NULL)"),
+        QStringLiteral("INSERT INTO quotes (") + columns
+            + QStringLiteral(") VALUES ('2026-03-02T08:15:00.000Z', 'Durand', '06 11 22 33 44', 'Séjour',"
+                             " 3, 0, 1, 5, 3, 0, 1, 2, 1, 'ZT-PV-N-CBL-DCBL-BV', ' - Zelta Noir\r\n',"
+                             " 'Prix HT : 4039,44 €\r\n', 403944, 484733, 145420, 339313, 0.2, 0.3, 1.25,"
+                             " '1.0.0', 'abcdef0123456789')"),
+        QStringLiteral("INSERT INTO quotes (") + columns
+            + QStringLiteral(") VALUES ('2026-03-03T17:00:00.000Z', 'Petit', '', '', 0, 1, 0, 0, 0, 0, 2, 2, 0,"
+                             " 'KD-PA-G-AGT', ' - Kolda Gris\r\n', '', NULL, NULL, NULL, NULL, NULL, NULL, NULL,"
+                             " '1.0.0', 'abcdef0123456789')")};
+    if (version == 2)
+        statements << QStringLiteral("ALTER TABLE quotes ADD COLUMN priced_at TEXT")
+                   << QStringLiteral("UPDATE quotes SET priced_at = saved_at")
+                   << QStringLiteral("CREATE INDEX quotes_by_date ON quotes (saved_at)");
+    statements << QStringLiteral("PRAGMA user_version = %1").arg(version);
+    QVERIFY(BookFiles::sql(path, statements).isValid());
 
     SqliteQuoteBook book(path);
     const QuoteBook::Opening opening = book.open(Mode::Desk);
@@ -171,7 +183,14 @@ void TestQuoteBook::versionOneBook()
     QCOMPARE(dealer.priceText, QStringLiteral("Prix HT : 4039,44 €\r\n"));
     QVERIFY(!all->at(1).prices);
     QCOMPARE(all->at(1).reference, QStringLiteral("KD-PA-G-AGT"));
-    QVERIFY(book.save(sample(1)) > 0);
+    // Quotes of those versions were saved before any sizing.
+    for (const Quote& quote : *all)
+        QVERIFY2(quote.sizing.isEmpty(), qPrintable(quote.sizing));
+    const Quote sized = sample(1);
+    QVERIFY(!sized.sizing.isEmpty());
+    const qint64 id = book.save(sized);
+    QVERIFY(id > 0);
+    QCOMPARE(book.quote(id), stored(sized, id));
     QCOMPARE(BookFiles::sql(path, {QStringLiteral("PRAGMA user_version")}).toInt(), QuoteBookSchemaVersion);
 }
 

@@ -9,6 +9,8 @@
 #include "ui/WinInfos.h"
 #include "ui/WinMain.h"
 
+#include "KaminorConfig.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QDir>
@@ -36,6 +38,7 @@ struct WindowFolders {
     bool reducedPhotos = false;  // StovesDossTest
     bool comparator = true;      // Comparateur
     bool comparatorPage = false; // Comparateur/index.html
+    bool modelData = false;      // the shipped technical data file
     QStringList photosToWrite{}; // references of small photos written into StovesDoss
 };
 
@@ -72,6 +75,10 @@ struct WindowFixture {
             QFile page(comparatorPage());
             m_ready = page.open(QIODevice::WriteOnly) && page.write("<html></html>") > 0 && m_ready;
         }
+        if (want.modelData)
+            m_ready = QFile::copy(qEnvironmentVariable("KAMINOR_SOURCE_DIR") + QStringLiteral("/data/Caracteristiques.json"),
+                                  modelDataFile())
+                      && m_ready;
         for (const QString& reference : want.photosToWrite)
             m_ready = writeJpeg(photo(reference), QSize(72, 122), QColor(90, 60, 40)) && m_ready;
     }
@@ -82,6 +89,7 @@ struct WindowFixture {
     QString photoFolder() const { return folders.contents + QStringLiteral("/StovesDoss"); }
     QString photo(const QString& reference) const { return photoFolder() + u'/' + reference + QStringLiteral(".jpg"); }
     QString comparatorPage() const { return folders.contents + QStringLiteral("/Comparateur/index.html"); }
+    QString modelDataFile() const { return folders.contents + u'/' + QString::fromUtf8(KaminorConfig::ModelDataFile); }
     QString prefsFolder() const { return folders.userPreferences + QStringLiteral("/Kaminor"); }
     QString prefsFile() const { return Kaminor::prefsFilePath(prefsFolder()); }
 

@@ -1,7 +1,7 @@
 // The quote commands on the real main window: a save as the window shows the
 // stove, the book window's search, reopening through Generate with the rates,
-// the price-change notice, copy, delete, the quote's sheet, the export, and a
-// damaged, newer or full book as the user meets it.
+// the price-change notice, copy, delete, the quote's sheet and its sizing,
+// the export, and a damaged, newer or full book as the user meets it.
 #include "WindowFixture.h"
 #include "app/App.h"
 #include "app/Fncts.h"
@@ -16,6 +16,7 @@
 #include "ui/Startup.h"
 #include "ui/WinDevis.h"
 #include "ui/WinEnregDevis.h"
+#include "ui/WinSizing.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -144,9 +145,10 @@ class TestQuoteCommands : public QObject {
     QString bookPath() const { return m_data.filePath(QStringLiteral("Kaminor/Devis.sqlite")); }
 
     // A returning user's window on the stove, the dealer's prices shown or not.
-    std::unique_ptr<WinMain> open(const Prefs& prefs = dealer(), const Selection& selection = Tessa)
+    std::unique_ptr<WinMain> open(const Prefs& prefs = dealer(), const Selection& selection = Tessa,
+                                  const WindowFolders& folders = {})
     {
-        m_fixture = std::make_unique<WindowFixture>();
+        m_fixture = std::make_unique<WindowFixture>(folders);
         Fncts::DrapMenu = false; // as when the program starts
         if (!m_fixture->ready())
             return nullptr;
@@ -542,6 +544,65 @@ private slots:
         QVERIFY2(page.contains(QStringLiteral("Client : Mme Lefèvre")), qPrintable(page));
         QVERIFY2(page.contains(QStringLiteral("Référence photo : ") + TessaReference), qPrintable(page));
         QVERIFY2(page.contains(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)), qPrintable(page));
+    }
+
+    // A quote saved after a sizing for the model shown keeps its line: once the
+    // book is opened again and the run's sizing is gone, the quote's sheet
+    // still carries it, under the model's characteristics. A quote of another
+    // model than the one sized carries none.
+    void quoteKeepsItsSizing()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            if (qEnvironmentVariableIntValue("KAMINOR_REQUIRE_TOOLS") == 1)
+                QFAIL("pdftotext (poppler-utils) is missing");
+            QSKIP("pdftotext (poppler-utils) is missing");
+        }
+        auto w = open(dealer(), Tessa, {.modelData = true});
+        QVERIFY(w);
+        w->runSizing = {*sizeRoom({100, 2.5, BuildPeriod::From1990, "29", 0, 0}), Tessa.body};
+        const QString line = ShownSizingLine(*w);
+        QCOMPARE(line, QStringLiteral(u"Dimensionnement : pièce de 100 m² × 2,5 m, −4 °C de base, besoin 6,0 kW : adapté"));
+        QVERIFY(saveQuote(QStringLiteral("Dimensionné")));
+        clickOption(*w, Group::Body, 3);
+        QVERIFY(saveQuote(QStringLiteral("Autre modèle")));
+
+        w->quoteCommands()->setBookPath(bookPath());
+        w->runSizing.reset();
+        const std::optional<QList<Quote>> all = book(*w).quotes();
+        QVERIFY(all && all->size() == 2);
+        QCOMPARE(all->at(0).sizing, line);
+        QCOMPARE(all->at(1).sizing, QString());
+
+        QTemporaryDir out;
+        QStringList pdfs;
+        setSheetFileResponder([&](QFileDialog&) {
+            pdfs << out.filePath(QStringLiteral("devis%1.pdf").arg(pdfs.size()));
+            return pdfs.last();
+        });
+        ModalHand hand;
+        hand.then<WinDevis>([&all](WinDevis& d) {
+            for (const Quote& quote : *all) {
+                d.selectId(quote.id);
+                d.PushButtEnregPDF()->click();
+            }
+            d.PushButtFermer()->click();
+        });
+        App::instance()->menuItem(QStringLiteral("FichierDevisListe"))->trigger();
+        setSheetFileResponder({});
+        QVERIFY(hand.done());
+        QCOMPARE(pdfs.size(), 2);
+        QStringList pages;
+        for (const QString& pdf : pdfs) {
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000));
+            pages << QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        }
+        QVERIFY2(pages[0].contains(QStringLiteral("Client : Dimensionné")), qPrintable(pages[0]));
+        QVERIFY2(pages[0].contains(QStringLiteral(u"Caractéristiques Puissance nominale : 8 kW")), qPrintable(pages[0]));
+        QVERIFY2(pages[0].contains(line), qPrintable(pages[0]));
+        QVERIFY2(pages[1].contains(QStringLiteral(u"Caractéristiques Puissance nominale : 9 kW")), qPrintable(pages[1]));
+        QVERIFY2(!pages[1].contains(QStringLiteral("Dimensionnement")), qPrintable(pages[1]));
     }
 
     // The export from the menu: the file is the book's CSV, proposed under a dated name.

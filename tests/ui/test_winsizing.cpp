@@ -12,8 +12,6 @@
 #include "ui/SheetCommands.h"
 #include "ui/WinSizing.h"
 
-#include "KaminorConfig.h"
-
 #include <QAccessible>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -32,18 +30,6 @@ using namespace Kaminor;
 using namespace KaminorTest;
 
 namespace {
-
-QString dataFile(const WindowFixture& s)
-{
-    return s.folders.contents + u'/' + QString::fromUtf8(KaminorConfig::ModelDataFile);
-}
-
-// The shipped technical data in the fixture's data folder.
-bool installData(const WindowFixture& s)
-{
-    return QFile::copy(qEnvironmentVariable("KAMINOR_SOURCE_DIR") + QStringLiteral("/data/Caracteristiques.json"),
-                       dataFile(s));
-}
 
 ModelDataSet shippedData()
 {
@@ -245,8 +231,8 @@ private slots:
     // off. The run keeps the sizing; the window opens on it again.
     void suitableModelChosenThroughGenerate()
     {
-        WindowFixture s;
-        QVERIFY(s.ready() && installData(s));
+        WindowFixture s({.modelData = true});
+        QVERIFY(s.ready());
         const Selection tessa{.body = 1, .color = 1, .side = 3, .plate = 1, .tablet = 1, .doorLogs = 1};
         Prefs quiet;
         quiet.Sfx = false;
@@ -290,8 +276,8 @@ private slots:
     // folder that leads to the comparator with the need.
     void comparatorWithTheNeed()
     {
-        WindowFixture s({.comparatorPage = true});
-        QVERIFY(s.ready() && installData(s));
+        WindowFixture s({.comparatorPage = true, .modelData = true});
+        QVERIFY(s.ready());
         auto w = s.openReturningUser(Prefs(), firstRunSelection());
         QVERIFY(w);
         SizingHand hand([](WinSizing& sizing) {
@@ -335,12 +321,13 @@ private slots:
         QVERIFY(!inAttribute.contains('<') && !inAttribute.contains('&') && !inAttribute.contains('\''));
     }
 
-    // The sheet gains the model's data and, once the room is sized, its line;
-    // a dealer's sheet with long details stays one page.
+    // The sheet gains the model's data and, once the room is sized for the
+    // model shown, its line; another model has none. A dealer's sheet with
+    // long details stays one page.
     void sheetBlock()
     {
-        WindowFixture s;
-        QVERIFY(s.ready() && installData(s));
+        WindowFixture s({.modelData = true});
+        QVERIFY(s.ready());
         Prefs dealer;
         dealer.PasswPrix = QStringLiteral("ortolan");
         QStringList details;
@@ -362,9 +349,15 @@ private slots:
         QCOMPARE(block().size(), 4);
         QVERIFY(block().at(1).startsWith(QStringLiteral("Puissance nominale : 7 kW")));
 
-        w->roomSizing = sizeRoom({100, 2.5, BuildPeriod::From1990, "29", 0, 0});
+        w->runSizing = {*sizeRoom({100, 2.5, BuildPeriod::From1990, "29", 0, 0}), 0};
+        QCOMPARE(block().size(), 5);
         QCOMPARE(block().last(),
                  QStringLiteral(u"Dimensionnement : pièce de 100 m² × 2,5 m, −4 °C de base, besoin 6,0 kW : adapté"));
+        clickOption(*w, Group::Body, 2);
+        QCOMPARE(block().size(), 4);
+        QVERIFY(!block().last().startsWith(QStringLiteral("Dimensionnement")));
+        clickOption(*w, Group::Body, 0);
+        QCOMPARE(block().size(), 5);
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath("sheet.pdf");
@@ -402,19 +395,19 @@ private slots:
         WindowFixture s;
         QVERIFY(s.ready());
         if (!content.isNull()) {
-            QFile file(dataFile(s));
+            QFile file(s.modelDataFile());
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
         }
         auto w = s.openReturningUser(Prefs(), firstRunSelection());
         QVERIFY(w);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(logged));
-        w->roomSizing = sizeRoom({100, 2.5, BuildPeriod::From1990, "29", 0, 0});
+        w->runSizing = {*sizeRoom({100, 2.5, BuildPeriod::From1990, "29", 0, 0}), 0};
         const QuoteSheet sheet = SheetOfWindow(*w);
         for (const SheetLine& line : sheet.lines())
             QVERIFY2(line.kind != SheetLine::Kind::Characteristic, qPrintable(line.text));
         QVERIFY(!ShownStoveSizing(*w));
 
-        WinSizing sizing(w->modelData(), w->roomSizing);
+        WinSizing sizing(w->modelData(), w->runSizing->room);
         QVERIFY(!sizing.GroupBoxModeles()->isVisibleTo(&sizing));
         QCOMPARE(sizing.LabelBesoin()->text(), QStringLiteral(u"Besoin de chauffage : 6,0 kW (250 m³, −4 °C de base)"));
     }
