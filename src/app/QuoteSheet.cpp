@@ -29,6 +29,7 @@ struct Style {
     QColor color;
     Qt::Alignment align;
     double spaceBeforeMm; // before the first line of a run of this kind
+    bool wraps = false;   // a line too wide goes on below; otherwise its end gives way to "…"
 };
 
 Style styleOf(Kind kind)
@@ -46,8 +47,9 @@ Style styleOf(Kind kind)
     case Kind::Description:
     case Kind::Price:
     case Kind::Detail:
-    case Kind::Contact:
-    case Kind::Characteristic: return {10.5, false, ink, Qt::AlignLeft, 4};
+    case Kind::Contact: return {10.5, false, ink, Qt::AlignLeft, 4};
+    // The model's data and the sizing's verdict, at the end of its line, are read whole.
+    case Kind::Characteristic: return {10.5, false, ink, Qt::AlignLeft, 4, true};
     }
     return {10.5, false, ink, Qt::AlignLeft, 0};
 }
@@ -61,6 +63,26 @@ QFont fontOf(const Style& style)
     // "fi" as typed, not as single ligature characters.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
+}
+
+// The text in lines no wider than `width`, broken between words where it can be.
+QStringList wrapped(const QString& text, const QFont& font, const QPaintDevice& device, double width)
+{
+    QTextLayout layout(text, font, &device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString part = text.mid(line.textStart(), line.textLength());
+        while (part.endsWith(QLatin1Char(' ')))
+            part.chop(1);
+        lines << part;
+    }
+    layout.endLayout();
+    return lines.isEmpty() ? QStringList{text} : lines;
 }
 
 // Where each line goes, in device pixels from the top of the printable area.
@@ -97,9 +119,17 @@ Layout stack(const QList<SheetLine>& lines, const QPaintDevice& device, double p
             pictureSpace = pictureHeight;
             continue;
         }
-        const double height = QFontMetricsF(fontOf(style), &device).lineSpacing();
-        layout.placed.append({line, y});
-        y += height;
+        const QFont font = fontOf(style);
+        const double height = QFontMetricsF(font, &device).lineSpacing();
+        if (style.wraps) {
+            for (const QString& part : wrapped(line.text, font, device, device.width())) {
+                layout.placed.append({{line.kind, part}, y});
+                y += height;
+            }
+        } else {
+            layout.placed.append({line, y});
+            y += height;
+        }
         if (line.kind == Kind::Date)
             layout.ruleY = y + 1.5 * px;
     }

@@ -9,6 +9,7 @@
 #include "text/Feedback.h"
 #include "ui/SheetCommands.h"
 #include "ui/WinMain.h"
+#include "ui/WinSizing.h"
 
 #include "KaminorConfig.h"
 
@@ -424,6 +425,75 @@ private slots:
         const QList<EmbeddedImage> pictures = images(pdf);
         QCOMPARE(pictures.size(), 1);
         QVERIFY2(pictures[0].yppi >= 239 && pictures[0].yppi <= 778, qPrintable(QString::number(pictures[0].yppi)));
+    }
+
+    // A dealer's sheet with everything it can carry: a saved quote's customer,
+    // the link, the model's characteristics, the longest verdict, the prices and
+    // several lines of details. Every line is there whole, none cut short (a
+    // characteristic may go on below), and every word lies inside the margins
+    // of one page, on A4 and on Letter.
+    void everythingFitsOnePage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("paper");
+        QTest::newRow("French, A4") << QLocale(QLocale::French, QLocale::France) << "A4";
+        QTest::newRow("American, Letter") << QLocale(QLocale::English, QLocale::UnitedStates) << "letter";
+    }
+    void everythingFitsOnePage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, paper);
+        DefaultLocale scope(locale);
+        WindowFixture s({.modelData = true});
+        auto w = open(s, true, false);
+        QVERIFY(w);
+        clickOption(*w, Group::Body, 4);
+        // A small new room elsewhere, typed to the tenth: Hodra is oversized.
+        w->runSizing = {*sizeRoom({45.5, 2.75, BuildPeriod::From2013, QString(), 0, -12.5}), 4};
+
+        SheetInputs in = SheetOfMaker();
+        in.dealer = true;
+        in.date = QLocale().toString(QDate(2026, 9, 30), QLocale::LongFormat);
+        in.customer = QStringLiteral(u"Mme Marie-Thérèse Lefèvre-Delacroix");
+        in.reference = w->TextFieldRef->text();
+        in.description = w->configurator().RetDescripPoele();
+        in.prices = w->configurator().RetPrixPoele();
+        in.details = QStringLiteral(u"Poêles & Cheminées Martin\n12 avenue du Général-de-Gaulle\n69003 Lyon\n"
+                                    u"Tél. 04 78 12 34 56\ncontact@poeles-martin.example.fr\nSIRET 123 456 789 00012");
+        in.characteristics = SheetCharacteristics(*w, 4);
+        in.sizing = ShownSizingLine(*w);
+        QVERIFY(in.sizing.endsWith(verdictText(Verdict::Oversized)));
+        const QImage photo(shareFolder() + "/StovesDoss/" + ShownReference + ".jpg");
+        QVERIFY(!photo.isNull());
+        const QList<SheetLine> lines = SheetLines(in);
+        const QString pdf = out->filePath(QStringLiteral("full.pdf"));
+        QVERIFY(WriteWholeFile(pdf, QuoteSheet(lines, photo).toPdf(SheetTitle(in.reference), locale)));
+
+        const QString info = poppler("pdfinfo", {pdf});
+        QCOMPARE(infoField(info, "Pages"), QStringLiteral("1"));
+        QVERIFY2(infoField(info, "Page size").endsWith("(" + paper + ")"), qPrintable(infoField(info, "Page size")));
+        const QString page = textLines(pdf).join(' ');
+        for (const SheetLine& line : lines)
+            QVERIFY2(line.text.trimmed().isEmpty() || page.contains(line.text.simplified()),
+                     qPrintable("cut short or missing: " + line.text + "\n" + page));
+
+        // Every word inside the margins (15 mm, 42.5 pt).
+        const QString boxes = poppler("pdftotext", {"-bbox", pdf, "-"});
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"")).match(boxes);
+        QVERIFY2(size.hasMatch(), qPrintable(boxes.left(400)));
+        const QRectF inside(QPointF(42.5 - 1, 42.5 - 1),
+                            QPointF(size.captured(1).toDouble() - 42.5 + 1, size.captured(2).toDouble() - 42.5 + 1));
+        const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.-]+)\" yMin=\"([0-9.-]+)\" xMax=\"([0-9.-]+)\" yMax=\"([0-9.-]+)\">([^<]*)</word>"));
+        int words = 0;
+        for (auto it = word.globalMatch(boxes); it.hasNext(); ++words) {
+            const QRegularExpressionMatch m = it.next();
+            const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+            QVERIFY2(inside.contains(box), qPrintable(m.captured(5) + " outside the margins"));
+        }
+        QVERIFY2(words > 100, qPrintable(QString::number(words)));
     }
 
     // Both items are commands: captions, shortcuts, and DrapMenu, a refusal included.
