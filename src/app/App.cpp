@@ -20,7 +20,8 @@ namespace Kaminor {
 namespace {
 // The command items that follow DrapMenu, in the order they are refreshed.
 const char* const commandItems[] = {"AppleApropos", "AppleVMaJ", "FichierPrefs", "FichierFermer",
-                                    "AideAide", "FichierImprimer", "FichierEnregPDF", "FichierOuvRef"};
+                                    "AideAide", "FichierImprimer", "FichierEnregPDF", "FichierOuvRef",
+                                    "FichierEnregDevis", "FichierDevisListe", "FichierExportDevis"};
 } // namespace
 
 App::App(int& argc, char** argv)
@@ -53,6 +54,12 @@ App::App(int& argc, char** argv)
     connect(menuItem(QStringLiteral("FichierImprimer")), &QAction::triggered, this, &App::_FichierImprimer_Action);
     connect(menuItem(QStringLiteral("FichierEnregPDF")), &QAction::triggered, this, &App::_FichierEnregPDF_Action);
     connect(menuItem(QStringLiteral("FichierOuvRef")), &QAction::triggered, this, &App::_FichierOuvRef_Action);
+    connect(menuItem(QStringLiteral("FichierEnregDevis")), &QAction::triggered, this,
+            &App::_FichierEnregDevis_Action);
+    connect(menuItem(QStringLiteral("FichierDevisListe")), &QAction::triggered, this,
+            &App::_FichierDevisListe_Action);
+    connect(menuItem(QStringLiteral("FichierExportDevis")), &QAction::triggered, this,
+            &App::_FichierExportDevis_Action);
 
     Event_EnableMenuItems();
     Event_Open();
@@ -147,6 +154,24 @@ bool App::_FichierEnregPDF_Action()
 bool App::_FichierOuvRef_Action()
 {
     emit openReferenceRequested();
+    return true;
+}
+
+bool App::_FichierEnregDevis_Action()
+{
+    emit saveQuoteRequested();
+    return true;
+}
+
+bool App::_FichierDevisListe_Action()
+{
+    emit quoteBookRequested();
+    return true;
+}
+
+bool App::_FichierExportDevis_Action()
+{
+    emit exportQuotesRequested();
     return true;
 }
 

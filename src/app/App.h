@@ -50,6 +50,9 @@ public:
     bool _FichierImprimer_Action();
     bool _FichierEnregPDF_Action();
     bool _FichierOuvRef_Action();
+    bool _FichierEnregDevis_Action();
+    bool _FichierDevisListe_Action();
+    bool _FichierExportDevis_Action();
 
 signals:
     void buttonsEnabledRequested(bool enabled);
@@ -61,6 +64,9 @@ signals:
     void printSheetRequested();
     void saveSheetRequested();
     void openReferenceRequested();
+    void saveQuoteRequested();
+    void quoteBookRequested();
+    void exportQuotesRequested();
 
 private:
     void Event_Open();

@@ -5,6 +5,7 @@
 #include "app/SingleCopy.h"
 #include "app/SoundOutput.h"
 #include "text/Localisation.h"
+#include "ui/QuoteCommands.h"
 #include "ui/WinMain.h"
 
 #include <QEvent>
@@ -24,10 +25,11 @@ public:
     {
         m_idle.setSingleShot(true);
         m_idle.setInterval(0);
-        connect(&m_idle, &QTimer::timeout, this, [this] {
+        connect(&m_idle, &QTimer::timeout, this, [this, win = &window] {
             // Loading the output also opens the audio system.
             if (SoundOutput* output = Plugins::soundOutput())
                 output->hasOutput();
+            win->quoteCommands()->readAhead();
             deleteLater();
         });
         window.installEventFilter(this);

@@ -17,7 +17,8 @@ std::optional<int> HandToRunningCopy(SingleCopy& copy, const StartRequest& reque
 
 // Opens the main window (WinMain::Event_Open) and, once its first frame has been
 // painted and the event loop is idle, loads the sound output, so that the first
-// click's sound is ready when it comes. Returns whether the window opened.
+// click's sound is ready when it comes, and has the quote book's lines read
+// ahead when there is a book. Returns whether the window opened.
 bool OpenMainWindow(WinMain& window);
 
 } // namespace Kaminor
