@@ -49,14 +49,16 @@ using Z = TbZone;
 // checked against worked examples published with the table. Where the map
 // splits a département, the zone of its main town is given.
 //
-// Degree-days: base 18 °C, the yearly mean at the département's reference
-// station (the prefecture's, or the nearest airport's) as published by the
-// French Ministry for the Ecological Transition's statistical service (SDES,
-// "Degrés-jours unifiés départementaux", computed from Météo-France data).
-// The figures are rounded to tens and written from memory: NOT checked,
-// except Yvelines (2 659 published for the reference) and Corsica (about
-// 1 400). The overseas départements have neither: their base temperature is
-// typed and no yearly need is given.
+// Degree-days: base 18 °C (18 °C less the mean of the day's lowest and
+// highest temperatures, summed over the year), the thirty-year normal at the
+// département's reference station (the prefecture's, or the nearest
+// airport's), from Météo-France data. The figures are rounded to tens and
+// written from memory: NOT checked, except Yvelines (2 659, the published
+// thirty-year reference) and Corsica's coast (about 1 400). The statistical
+// service's departmental series (SDES, "Degrés-jours unifiés
+// départementaux") are not this table: they count from 17 °C and give lower
+// figures. The overseas départements have neither zone nor degree-days:
+// their base temperature is typed and no yearly need is given.
 constexpr Departement departementTable[] = {
     {"01", "Ain", Z::G, 2700},
     {"02", "Aisne", Z::D, 2750},
