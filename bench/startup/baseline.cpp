@@ -44,7 +44,8 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    KaminorBench::printFirstPaint(KaminorBench::monotonicNs(), size(), m_drawn, m_path);
+                    KaminorBench::printFirstPaint(KaminorBench::firstFrameNow(), KaminorBench::peakRssKb(), size(),
+                                                  m_drawn, m_path);
                     QCoreApplication::exit(0);
                 },
                 Qt::QueuedConnection);
