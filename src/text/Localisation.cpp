@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 // The compiled translations are embedded in this library; make sure the
 // resource is registered even when the linker would otherwise drop it.
@@ -25,6 +26,11 @@ struct Translators {
     QMutex mutex;
     // One translator per file suffix ("en", "en_GB"), nullptr when there is none.
     QHash<QString, std::shared_ptr<QTranslator>> byName;
+    // The one for the default locale, found once rather than at each text (the
+    // window asks for a hundred at its start): asking a locale for its
+    // languages costs more than the rest of a look-up.
+    std::optional<QLocale> defaultLocale;
+    QTranslator* defaultTranslator = nullptr;
 };
 
 Translators& translators() {
@@ -77,7 +83,17 @@ QString lookup(const char* fullName, const QString& frenchDefault, const QString
     const QLocale locale = lang.isEmpty() ? QLocale() : QLocale(lang);
     Translators& all = translators();
     QMutexLocker lock(&all.mutex);
-    QTranslator* translator = translatorFor(all, locale);
+    QTranslator* translator = nullptr;
+    if (!lang.isEmpty()) {
+        translator = translatorFor(all, locale);
+    } else if (all.defaultLocale == locale) {
+        translator = all.defaultTranslator;
+    } else {
+        // The first text, or the default locale was set anew.
+        translator = translatorFor(all, locale);
+        all.defaultLocale = locale;
+        all.defaultTranslator = translator;
+    }
     if (!translator)
         return frenchDefault;
     const QString translated = translator->translate(nullptr, fullName);
