@@ -26,7 +26,7 @@ class CanberraOutput final : public QObject, public Kaminor::SoundOutput {
 public:
     ~CanberraOutput() override { close(); }
 
-    bool hasOutput() const override { return const_cast<CanberraOutput*>(this)->context() != nullptr; }
+    bool hasOutput() const override { return context() != nullptr; }
     Kaminor::SoundClip* load(const QString& path, QObject* parent) override;
 
     // Starts the file under a new play id; 0 when it could not start.
@@ -39,14 +39,15 @@ public:
     }
 
 private:
-    ca_context* context();
+    ca_context* context() const;
     void close();
     static void onFinished(ca_context*, uint32_t id, int, void* output);
     void finished(uint32_t id);
 
-    ca_context* m_context = nullptr;
+    // Opened at the first need, which may be a question.
+    mutable ca_context* m_context = nullptr;
     // After a failed open, the next try waits: a sound server may come up later.
-    QDeadlineTimer m_retry;
+    mutable QDeadlineTimer m_retry;
     uint32_t m_lastId = 0;
     QHash<uint32_t, QPointer<CanberraSound>> m_playing;
     std::atomic<bool> m_closing{false};
@@ -112,7 +113,7 @@ Kaminor::SoundClip* CanberraOutput::load(const QString& path, QObject* parent)
     return new CanberraSound(*this, path, parent);
 }
 
-ca_context* CanberraOutput::context()
+ca_context* CanberraOutput::context() const
 {
     if (m_context || !m_retry.hasExpired())
         return m_context;
