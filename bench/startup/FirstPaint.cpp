@@ -42,7 +42,7 @@ protected:
 private:
     void afterPaint()
     {
-        const long long now = firstFrameNow();
+        const long long now = monotonicNs();
         m_pending = false;
         Kaminor::CanvasStove* canvas = m_window.canvas();
         switch (canvas->lastShown()) {
@@ -56,6 +56,7 @@ private:
             QCoreApplication::exit(3);
             return;
         }
+        markFirstFrame();
         canvas->removeEventFilter(this);
         const long long peakAtFrame = peakRssKb();
         const QRect drawn(canvas->mapTo(&m_window, canvas->lastRect().topLeft()), canvas->lastRect().size());

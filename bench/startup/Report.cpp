@@ -29,11 +29,9 @@ long long monotonicNs()
     return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
-long long firstFrameNow()
+void markFirstFrame()
 {
-    const long long now = monotonicNs();
     CALLGRIND_DUMP_STATS_AT("first frame");
-    return now;
 }
 
 long long peakRssKb()

@@ -19,10 +19,11 @@ namespace KaminorBench {
 // starts the process.
 long long monotonicNs();
 
-// monotonicNs() read at the end of the first frame. Under valgrind's callgrind
-// it also closes the first part of the profile there, so that the
-// instructions up to the first frame can be told from what follows.
-long long firstFrameNow();
+// Called at the end of the first frame, once its time is read. Under valgrind's
+// callgrind it closes the first part of the profile there, so that the
+// instructions up to the first frame can be told from what follows; otherwise
+// it does nothing.
+void markFirstFrame();
 
 // The process's peak resident size so far (VmHWM), in kB; -1 when unknown.
 long long peakRssKb();

@@ -228,7 +228,8 @@ protected:
 
 void Picture::emitFirstPaint()
 {
-    const long long now = KaminorBench::firstFrameNow();
+    const long long now = KaminorBench::monotonicNs();
+    KaminorBench::markFirstFrame();
     QWidget* window = this->window();
     if (!descriptionFile.isEmpty() && !KaminorBench::writeDescription(*window, descriptionFile)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(descriptionFile));
