@@ -17,8 +17,9 @@ if [ "${1:-}" = "--test" ]; then
     packages+=(clang libclang-rt-14-dev)
     # Real desktop sessions: X11 with a window manager, Wayland, input and clipboard tools.
     packages+=(openbox weston xdotool xclip x11-utils imagemagick dbus dbus-x11)
-    # The accessible tree as a screen reader reads it.
-    packages+=(at-spi2-core python3-pyatspi)
+    # The accessible tree as a screen reader reads it, and a screen reader
+    # (its speech goes to speech-dispatcher's dummy synthesizer in the tests).
+    packages+=(at-spi2-core python3-pyatspi orca speech-dispatcher)
     # The quote sheet's PDF checks.
     packages+=(poppler-utils)
     # Printing through a print server of the tests' own to a virtual PDF printer.

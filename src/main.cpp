@@ -1,6 +1,9 @@
 #include "app/App.h"
+#include "app/SingleCopy.h"
 #include "core/FnctsState.h"
+#include "prefs/PrefsFile.h"
 #include "ui/ModalWindow.h"
+#include "ui/ReferenceCommands.h"
 #include "ui/Startup.h"
 #include "ui/WinMain.h"
 
@@ -92,6 +95,13 @@ int main(int argc, char* argv[])
 {
     const bool signalsCaught = catchTerminationSignals();
     Kaminor::App app(argc, argv);
+    // Options that do their work without a window come before this: they never
+    // go to a copy that runs.
+    Kaminor::SingleCopy copy(
+        Kaminor::prefsFilePath(Kaminor::WinMain::preferencesFolder(Kaminor::WinMain::defaultFolders())));
+    const Kaminor::StartRequest request = Kaminor::startRequest(app.arguments());
+    if (const std::optional<int> ended = Kaminor::HandToRunningCopy(copy, request))
+        return *ended;
     Kaminor::WinMain window(app);
     // Watched from before the start-up: a first run's about window must not
     // keep a request to end waiting.
@@ -100,5 +110,6 @@ int main(int argc, char* argv[])
         signalWatch = quitOnTerminationSignals(app);
     if (!Kaminor::OpenMainWindow(window))
         return 1;
+    Kaminor::ReferenceRequests references(window, copy, request.reference);
     return app.exec();
 }

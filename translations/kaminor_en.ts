@@ -447,5 +447,61 @@
         <source>La fiche n'a pas pu être imprimée.</source>
         <translation>The sheet could not be printed.</translation>
     </message>
+    <message id="Localisation.Txt_AnnonceAussi">
+        <source>Aussi changé</source>
+        <translation>Also changed</translation>
+    </message>
+    <message id="Localisation.Menu_FichierOuvRef">
+        <source>Ouvrir une référence…</source>
+        <translation>Open Reference…</translation>
+    </message>
+    <message id="Localisation.Btn_Ouvrir">
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message id="Localisation.Txt_RefAucunPoele">
+        <source>“¿%” n'est la référence d'aucun poêle.</source>
+        <translation>No stove has the reference “¿%”.</translation>
+    </message>
+    <message id="Localisation.Txt_RefModeleInconnu">
+        <source>“¿%” n'est pas un modèle : une référence commence par l'un des codes ¿%.</source>
+        <translation>“¿%” is not a model: a reference begins with one of the codes ¿%.</translation>
+    </message>
+    <message id="Localisation.Txt_RefPieceInconnue">
+        <source>“¿%” n'est le code d'aucune option.</source>
+        <translation>“¿%” is not the code of any option.</translation>
+    </message>
+    <message id="Localisation.Txt_RefPieceMalPlacee">
+        <source>“¿%” n'est pas à sa place : une référence donne chaque choix une seule fois, dans cet ordre : ¿%.</source>
+        <translation>“¿%” is out of place: a reference gives each choice once, in this order: ¿%.</translation>
+    </message>
+    <message id="Localisation.Txt_RefPieceManquante">
+        <source>Il manque le choix “¿%” (¿%).</source>
+        <translation>The choice “¿%” is missing (¿%).</translation>
+    </message>
+    <message id="Localisation.Txt_RefOrvoSansBucher">
+        <source>Le modèle ¿% n'a pas de porte de bûcher : “¿%” est de trop.</source>
+        <translation>The ¿% model has no log store door: “¿%” does not belong.</translation>
+    </message>
+    <message id="Localisation.Txt_RefTabletteTessa">
+        <source>Seul le modèle ¿% reçoit une tablette chauffe-plat : “¿%” est de trop.</source>
+        <translation>Only the ¿% model takes a warming tablet: “¿%” does not belong.</translation>
+    </message>
+    <message id="Localisation.Txt_RefGrisSerigraphie">
+        <source>Un corps gris ne reçoit pas de porte en verre sérigraphié : “¿%” et “¿%” ne vont pas ensemble.</source>
+        <translation>A grey body takes no screen-printed glass door: “¿%” and “¿%” do not go together.</translation>
+    </message>
+    <message id="Localisation.Txt_RefPierres">
+        <source>Les côtés, la plaque de dessus et la tablette en pierre sont d'une même pierre : “¿%” et “¿%” ne vont pas ensemble.</source>
+        <translation>Stone sides, top plate and tablet are all of one stone: “¿%” and “¿%” do not go together.</translation>
+    </message>
+    <message id="Localisation.Txt_CopieMuette">
+        <source>Kaminor est déjà ouvert, mais ne répond pas.</source>
+        <translation>Kaminor is already open but does not answer.</translation>
+    </message>
+    <message id="Localisation.Txt_CopieMuette_Expl">
+        <source>Une seule copie de Kaminor s'ouvre à la fois avec les mêmes réglages. Attendez qu'elle réponde ou fermez-la, puis recommencez.</source>
+        <translation>Only one copy of Kaminor opens at a time with the same settings. Wait until it answers or close it, then try again.</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "app/Fncts.h"
 #include "core/FnctsState.h"
 #include "text/Feedback.h"
+#include "text/Localisation.h"
 
 #include <QAction>
 #include <QLibraryInfo>
@@ -17,7 +18,7 @@ namespace Kaminor {
 namespace {
 // The command items that follow DrapMenu, in the order they are refreshed.
 const char* const commandItems[] = {"AppleApropos", "AppleVMaJ", "FichierPrefs", "FichierFermer",
-                                    "AideAide", "FichierImprimer", "FichierEnregPDF"};
+                                    "AideAide", "FichierImprimer", "FichierEnregPDF", "FichierOuvRef"};
 } // namespace
 
 App::App(int& argc, char** argv)
@@ -28,6 +29,10 @@ App::App(int& argc, char** argv)
     // Lets the desktop match the window with its menu entry and icon.
     setDesktopFileName(QString::fromUtf8(KaminorConfig::AppId));
     installQtTranslator();
+    // The window reads in the direction of its texts' language, not of the
+    // locale's: an Arabic or Hebrew locale's Qt translation would otherwise
+    // mirror a French window.
+    setLayoutDirection(Localisation::TextDirection());
 
     m_menus = buildMenuBar1();
     for (QMenu* menu : {m_menus.FichMenu, m_menus.EditMenu, m_menus.AideMenu})
@@ -44,6 +49,7 @@ App::App(int& argc, char** argv)
     connect(menuItem(QStringLiteral("AideAide")), &QAction::triggered, this, &App::_AideAide_Action);
     connect(menuItem(QStringLiteral("FichierImprimer")), &QAction::triggered, this, &App::_FichierImprimer_Action);
     connect(menuItem(QStringLiteral("FichierEnregPDF")), &QAction::triggered, this, &App::_FichierEnregPDF_Action);
+    connect(menuItem(QStringLiteral("FichierOuvRef")), &QAction::triggered, this, &App::_FichierOuvRef_Action);
 
     Event_EnableMenuItems();
     Event_Open();
@@ -131,6 +137,12 @@ bool App::_FichierImprimer_Action()
 bool App::_FichierEnregPDF_Action()
 {
     emit saveSheetRequested();
+    return true;
+}
+
+bool App::_FichierOuvRef_Action()
+{
+    emit openReferenceRequested();
     return true;
 }
 

@@ -48,6 +48,7 @@ public:
     bool _AideAide_Action();
     bool _FichierImprimer_Action();
     bool _FichierEnregPDF_Action();
+    bool _FichierOuvRef_Action();
 
 signals:
     void buttonsEnabledRequested(bool enabled);
@@ -58,6 +59,7 @@ signals:
     void helpRequested();
     void printSheetRequested();
     void saveSheetRequested();
+    void openReferenceRequested();
 
 private:
     void Event_Open();

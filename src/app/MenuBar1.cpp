@@ -56,6 +56,8 @@ MenuBar1 buildMenuBar1()
 
     mb.FichMenu = mb.bar->addMenu(Localisation::Menu_Fichier());
     mb.FichMenu->setObjectName(QStringLiteral("FichMenu"));
+    addItem(mb, mb.FichMenu, QStringLiteral("FichierOuvRef"), Localisation::Menu_FichierOuvRef(),
+            QStringLiteral("Ctrl+L"), QAction::NoRole);
     addItem(mb, mb.FichMenu, QStringLiteral("FichierImprimer"), Localisation::Menu_FichierImprimer(),
             QStringLiteral("Ctrl+P"), QAction::NoRole);
     addItem(mb, mb.FichMenu, QStringLiteral("FichierEnregPDF"), Localisation::Menu_FichierEnregPDF(),

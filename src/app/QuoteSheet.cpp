@@ -7,8 +7,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace Kaminor {
 
@@ -120,6 +122,24 @@ bool shortenDetails(QList<SheetLine>& lines)
     return true;
 }
 
+// A link set after a line's text, a little smaller: in a PDF file it can be clicked.
+std::unique_ptr<QTextLayout> linkLayout(const QString& link, QPaintDevice* device)
+{
+    QFont font = fontOf(styleOf(Kind::Contact));
+    font.setPointSizeF(9.5);
+    auto layout = std::make_unique<QTextLayout>(link, font, device);
+    QTextCharFormat format;
+    format.setAnchor(true);
+    format.setAnchorHref(link);
+    format.setForeground(QColor(0, 0, 170));
+    format.setFontUnderline(true);
+    layout->setFormats({{0, int(link.size()), format}});
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return layout;
+}
+
 } // namespace
 
 QuoteSheet::QuoteSheet(QList<SheetLine> lines, QImage picture)
@@ -167,13 +187,20 @@ bool QuoteSheet::paint(QPagedPaintDevice& device) const
         const Style style = styleOf(p.line.kind);
         const QFont font = fontOf(style);
         const QFontMetricsF metrics(font, &device);
-        const QString text = metrics.elidedText(p.line.text, Qt::ElideRight, width);
+        // The link keeps its room; the text gives way if it must.
+        const auto link = p.line.link.isEmpty() ? nullptr : linkLayout(p.line.link, &device);
+        const double gap = link ? metrics.horizontalAdvance(QStringLiteral("  ")) : 0;
+        const double linkWidth = link ? link->lineAt(0).naturalTextWidth() + gap : 0;
+        const QString text = metrics.elidedText(p.line.text, Qt::ElideRight, width - linkWidth);
         double x = 0;
         if (style.align & Qt::AlignRight)
             x = width - metrics.horizontalAdvance(text);
         painter.setFont(font);
         painter.setPen(style.color);
         painter.drawText(QPointF(x, p.top + metrics.ascent()), text);
+        if (link)
+            link->draw(&painter, QPointF(x + metrics.horizontalAdvance(text) + gap,
+                                         p.top + metrics.ascent() - link->lineAt(0).ascent()));
     }
     if (layout.ruleY > 0) {
         painter.setPen(QPen(QColor(150, 150, 150), 0.3 * px));

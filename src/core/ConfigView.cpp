@@ -16,4 +16,8 @@ QString ConfigView::labelText(Label label) const
     return QString();
 }
 
+void ConfigView::announce(const QString&) {}
+
+void ConfigView::announceRefusal(const QString&) {}
+
 } // namespace Kaminor

@@ -50,6 +50,12 @@ public:
     virtual QString groupCaption(Group group) const = 0;
     // The text of a label, as shown. A view without these labels gets the catalogue texts.
     virtual QString labelText(Label label) const;
+
+    // For screen readers: what an accepted choice changed, said without moving
+    // the focus, and a refusal, said as its display begins. A view without the
+    // means says nothing.
+    virtual void announce(const QString& sentence);
+    virtual void announceRefusal(const QString& sentence);
 };
 
 } // namespace Kaminor

@@ -55,6 +55,7 @@ void Configurator::Generate(const Selection& wanted)
         Fncts::ErrorReport(error);
 
     if (!ev.accepted) {
+        m_view.announceRefusal(Localisation::Txt_CombiImposs().simplified());
         const QString hold = placeholder();
         for (Field f : {Field::Ref, Field::PriHT, Field::PriTTC, Field::CredImp, Field::CoutFin})
             m_view.setFieldText(f, hold);
@@ -118,6 +119,7 @@ void Configurator::optionClicked(Group group, int index)
 {
     if (!Fncts::DrapMenu)
         return;
+    const Selection before = m_mind;
     if (group == Group::TVA || group == Group::CredImp) {
         if (hasButton(group, index))
             m_mind.setIndex(group, qint16(index));
@@ -127,6 +129,9 @@ void Configurator::optionClicked(Group group, int index)
         wanted.setIndex(group, qint16(index));
         Generate(wanted);
     }
+    // A screen reader hears what changed beside the option it is on.
+    if (!m_refusalShown)
+        m_view.announce(RetAnnonceChoix(m_view, group, before, m_mind));
     if (m_view.soundEffectsOn())
         m_view.playSound(Sound::Bop);
 }

@@ -3,6 +3,8 @@
 #include "text/Feedback.h"
 #include "text/Localisation.h"
 
+#include <QStringList>
+
 namespace Kaminor {
 
 namespace {
@@ -14,14 +16,39 @@ QString caption(const ConfigView& view, const Selection& selection, Group group)
 
 } // namespace
 
+QString RetTitrePoele(const ConfigView& view, const Selection& selection)
+{
+    return caption(view, selection, Group::Body) + QLatin1Char(' ') + caption(view, selection, Group::Color);
+}
+
+QString RetAnnonceChoix(const ConfigView& view, Group chosen, const Selection& before, const Selection& after)
+{
+    const QString sep = Localisation::Txt_Sep2dot();
+    QString text = RetTitrePoele(view, after) + QLatin1Char('.');
+
+    QStringList changed;
+    for (int g = 0; g < StoveGroupCount; ++g) {
+        const Group group = static_cast<Group>(g);
+        if (group != chosen && before.index(group) != after.index(group))
+            changed << view.groupCaption(group) + sep + caption(view, after, group);
+    }
+    if (!changed.isEmpty())
+        text += QLatin1Char(' ') + Localisation::Txt_AnnonceAussi() + sep + changed.join(QStringLiteral(", "))
+            + QLatin1Char('.');
+
+    if (view.pricesShown())
+        text += QLatin1Char(' ') + view.labelText(Label::CoutFin) + QLatin1Char(' ') + view.fieldText(Field::CoutFin)
+            + QLatin1Char(' ') + view.labelText(Label::Currency) + QLatin1Char('.');
+    return text;
+}
+
 QString RetDescripPoele(const ConfigView& view, const Selection& selection)
 {
     const QString eol = Fncts::EOL();
     const QString item = QStringLiteral("   - ");
     const QString sep = Localisation::Txt_Sep2dot();
 
-    QString text = QStringLiteral(" - ") + caption(view, selection, Group::Body) + QLatin1Char(' ')
-        + caption(view, selection, Group::Color) + eol;
+    QString text = QStringLiteral(" - ") + RetTitrePoele(view, selection) + eol;
     text += item + Localisation::Txt_Side() + sep + caption(view, selection, Group::Side) + eol;
     for (Group g : {Group::Plate, Group::Tablet, Group::DoorGlass})
         text += item + view.groupCaption(g) + sep + caption(view, selection, g) + eol;

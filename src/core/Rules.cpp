@@ -129,17 +129,16 @@ Evaluation evaluate(const Selection& remembered, const Selection& wanted)
     const QString& tabletPiece = ev.pieces[5];
     const QString& logs = ev.pieces[6];
 
-    bool refused = false;
     if (sameCode(model, "OV") && !logs.isEmpty())
-        refused = true;
+        ev.refusal = Refusal::LogStoreDoorOnOrvo;
     else if (!sameCode(model, "TS") && !tabletPiece.isEmpty())
-        refused = true;
+        ev.refusal = Refusal::TabletOffTessa;
     else if (sameCode(colour, "-G") && sameCode(glass, "-PV"))
-        refused = true;
+        ev.refusal = Refusal::PrintedGlassOnGrey;
     else if (RetTestStone(sidePiece, platePiece, tabletPiece))
-        refused = true;
+        ev.refusal = Refusal::StonesDisagree;
 
-    ev.accepted = !refused;
+    ev.accepted = ev.refusal == Refusal::None;
     ev.adjusted = s;
     return ev;
 }

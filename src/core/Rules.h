@@ -15,8 +15,12 @@ namespace Kaminor {
 // top plate, warming tablet, log-store door.
 using CodePieces = std::array<QString, StoveGroupCount>;
 
+// Which rule refused a combination, in the order the rules are tried.
+enum class Refusal { None, LogStoreDoorOnOrvo, TabletOffTessa, PrintedGlassOnGrey, StonesDisagree };
+
 struct Evaluation {
     bool accepted = false;
+    Refusal refusal = Refusal::None;
     Selection adjusted;  // the arguments after coupling and model rules (rates copied from `remembered`)
     CodePieces pieces;   // empty piece for "none" and for an out-of-range index
     QString reference;   // the seven pieces concatenated

@@ -1,5 +1,6 @@
 #include "SheetContent.h"
 
+#include "PhotoReference.h"
 #include "text/Localisation.h"
 
 #include "KaminorConfig.h"
@@ -37,7 +38,7 @@ QList<SheetLine> SheetLines(const SheetInputs& in)
     sheet.append({Kind::MakerName, in.makerName});
     sheet.append({Kind::MakerSite, in.makerSite});
     sheet.append({Kind::Date, in.date});
-    sheet.append({Kind::Reference, T::LbTxtRef() + T::Txt_Sep2dot() + in.reference});
+    sheet.append({Kind::Reference, T::LbTxtRef() + T::Txt_Sep2dot() + in.reference, referenceLink(in.reference)});
     sheet.append({Kind::Photo, QString()});
     append(sheet, Kind::Description, in.description);
     if (in.dealer) {

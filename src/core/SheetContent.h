@@ -37,6 +37,7 @@ struct SheetLine {
     };
     Kind kind;
     QString text;
+    QString link = {}; // an address shown after the text, and followed when clicked
 
     bool operator==(const SheetLine&) const = default;
 };

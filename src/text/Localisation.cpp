@@ -74,30 +74,39 @@ QTranslator* translatorFor(Translators& all, const QLocale& locale) {
     return nullptr;
 }
 
+// The translator for lang (the user's language when empty), nullptr for the
+// catalogue's own language. The caller holds the translators' lock.
+QTranslator* translatorForLang(Translators& all, const QString& lang) {
+    static const bool resourceReady = (initTranslationResource(), true);
+    Q_UNUSED(resourceReady);
+    if (!lang.isEmpty())
+        return translatorFor(all, QLocale(lang));
+    const QLocale locale;
+    if (all.defaultLocale != locale) {
+        // The first text, or the default locale was set anew.
+        all.defaultTranslator = translatorFor(all, locale);
+        all.defaultLocale = locale;
+    }
+    return all.defaultTranslator;
+}
+
 } // namespace
 
 QString lookup(const char* fullName, const QString& frenchDefault, const QString& lang) {
-    static const bool resourceReady = (initTranslationResource(), true);
-    Q_UNUSED(resourceReady);
-
-    const QLocale locale = lang.isEmpty() ? QLocale() : QLocale(lang);
     Translators& all = translators();
     QMutexLocker lock(&all.mutex);
-    QTranslator* translator = nullptr;
-    if (!lang.isEmpty()) {
-        translator = translatorFor(all, locale);
-    } else if (all.defaultLocale == locale) {
-        translator = all.defaultTranslator;
-    } else {
-        // The first text, or the default locale was set anew.
-        translator = translatorFor(all, locale);
-        all.defaultLocale = locale;
-        all.defaultTranslator = translator;
-    }
+    QTranslator* translator = translatorForLang(all, lang);
     if (!translator)
         return frenchDefault;
     const QString translated = translator->translate(nullptr, fullName);
     return translated.isEmpty() ? frenchDefault : translated;
+}
+
+Qt::LayoutDirection TextDirection(const QString& lang) {
+    Translators& all = translators();
+    QMutexLocker lock(&all.mutex);
+    const QTranslator* translator = translatorForLang(all, lang);
+    return QLocale(translator ? translator->language() : kDefaultLanguage).textDirection();
 }
 
 QString OptionKeyName() {
@@ -298,6 +307,23 @@ KAMINOR_TEXT(Txt_FicheEchecEnreg_Expl, "Le dossier “¿%” est protégé en é
 KAMINOR_TEXT(Txt_FicheSansImprim, "Aucune imprimante n'est installée.")
 KAMINOR_TEXT(Txt_FicheSansImprim_Expl, "Vous pouvez enregistrer la fiche en PDF pour l'imprimer ou l'envoyer plus tard.")
 KAMINOR_TEXT(Txt_FicheEchecImpr, "La fiche n'a pas pu être imprimée.")
+// Opening a stove from its reference, and the single running copy
+KAMINOR_TEXT(Menu_FichierOuvRef, "Ouvrir une référence…")
+KAMINOR_TEXT(Btn_Ouvrir, "Ouvrir")
+KAMINOR_TEXT(Txt_RefAucunPoele, "“¿%” n'est la référence d'aucun poêle.")
+KAMINOR_TEXT(Txt_RefModeleInconnu, "“¿%” n'est pas un modèle : une référence commence par l'un des codes ¿%.")
+KAMINOR_TEXT(Txt_RefPieceInconnue, "“¿%” n'est le code d'aucune option.")
+KAMINOR_TEXT(Txt_RefPieceMalPlacee, "“¿%” n'est pas à sa place : une référence donne chaque choix une seule fois, dans cet ordre : ¿%.")
+KAMINOR_TEXT(Txt_RefPieceManquante, "Il manque le choix “¿%” (¿%).")
+KAMINOR_TEXT(Txt_RefOrvoSansBucher, "Le modèle ¿% n'a pas de porte de bûcher : “¿%” est de trop.")
+KAMINOR_TEXT(Txt_RefTabletteTessa, "Seul le modèle ¿% reçoit une tablette chauffe-plat : “¿%” est de trop.")
+KAMINOR_TEXT(Txt_RefGrisSerigraphie, "Un corps gris ne reçoit pas de porte en verre sérigraphié : “¿%” et “¿%” ne vont pas ensemble.")
+KAMINOR_TEXT(Txt_RefPierres, "Les côtés, la plaque de dessus et la tablette en pierre sont d'une même pierre : “¿%” et “¿%” ne vont pas ensemble.")
+KAMINOR_TEXT(Txt_CopieMuette, "Kaminor est déjà ouvert, mais ne répond pas.")
+KAMINOR_TEXT(Txt_CopieMuette_Expl, "Une seule copie de Kaminor s'ouvre à la fois avec les mêmes réglages. Attendez qu'elle réponde ou fermez-la, puis recommencez.")
+
+// What a screen reader says after a choice
+KAMINOR_TEXT(Txt_AnnonceAussi, "Aussi changé")
 
 const std::array<Entry, CatalogueSize>& catalogue() {
     static const std::array<Entry, CatalogueSize> entries{{
@@ -413,6 +439,22 @@ const std::array<Entry, CatalogueSize>& catalogue() {
         {"Txt_FicheSansImprim", &Txt_FicheSansImprim},
         {"Txt_FicheSansImprim_Expl", &Txt_FicheSansImprim_Expl},
         {"Txt_FicheEchecImpr", &Txt_FicheEchecImpr},
+        // What a screen reader says after a choice
+        {"Txt_AnnonceAussi", &Txt_AnnonceAussi},
+        // Opening a stove from its reference, and the single running copy
+        {"Menu_FichierOuvRef", &Menu_FichierOuvRef},
+        {"Btn_Ouvrir", &Btn_Ouvrir},
+        {"Txt_RefAucunPoele", &Txt_RefAucunPoele},
+        {"Txt_RefModeleInconnu", &Txt_RefModeleInconnu},
+        {"Txt_RefPieceInconnue", &Txt_RefPieceInconnue},
+        {"Txt_RefPieceMalPlacee", &Txt_RefPieceMalPlacee},
+        {"Txt_RefPieceManquante", &Txt_RefPieceManquante},
+        {"Txt_RefOrvoSansBucher", &Txt_RefOrvoSansBucher},
+        {"Txt_RefTabletteTessa", &Txt_RefTabletteTessa},
+        {"Txt_RefGrisSerigraphie", &Txt_RefGrisSerigraphie},
+        {"Txt_RefPierres", &Txt_RefPierres},
+        {"Txt_CopieMuette", &Txt_CopieMuette},
+        {"Txt_CopieMuette_Expl", &Txt_CopieMuette_Expl},
     }};
     return entries;
 }

@@ -150,7 +150,25 @@ QString Txt_FicheSansImprim(const QString& lang = QString());
 QString Txt_FicheSansImprim_Expl(const QString& lang = QString());
 QString Txt_FicheEchecImpr(const QString& lang = QString());
 
-inline constexpr std::size_t CatalogueSize = 111;
+// What a screen reader says after a choice: the options the rules changed with it
+QString Txt_AnnonceAussi(const QString& lang = QString());
+
+// Opening a stove from its reference, and the single running copy
+QString Menu_FichierOuvRef(const QString& lang = QString());
+QString Btn_Ouvrir(const QString& lang = QString());
+QString Txt_RefAucunPoele(const QString& lang = QString());
+QString Txt_RefModeleInconnu(const QString& lang = QString());
+QString Txt_RefPieceInconnue(const QString& lang = QString());
+QString Txt_RefPieceMalPlacee(const QString& lang = QString());
+QString Txt_RefPieceManquante(const QString& lang = QString());
+QString Txt_RefOrvoSansBucher(const QString& lang = QString());
+QString Txt_RefTabletteTessa(const QString& lang = QString());
+QString Txt_RefGrisSerigraphie(const QString& lang = QString());
+QString Txt_RefPierres(const QString& lang = QString());
+QString Txt_CopieMuette(const QString& lang = QString());
+QString Txt_CopieMuette_Expl(const QString& lang = QString());
+
+inline constexpr std::size_t CatalogueSize = 125;
 
 // Every text of the catalogue, by constant name, in catalogue order.
 struct Entry {
@@ -158,6 +176,10 @@ struct Entry {
     QString (*text)(const QString& lang);
 };
 const std::array<Entry, CatalogueSize>& catalogue();
+
+// The direction of the language the texts are given in for lang (the user's
+// language when empty), not of the locale: left to right for French and English.
+Qt::LayoutDirection TextDirection(const QString& lang = QString());
 
 // The translation stored under fullName ("Localisation.Btn_Ok") for lang, or
 // frenchDefault when there is none.

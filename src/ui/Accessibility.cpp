@@ -62,6 +62,18 @@ public:
     }
 };
 
+// Named by its sentence only: inside a group box, a widget is also labelled by
+// the group's title, which screen readers would say instead.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QWidget* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(match & ~QAccessible::Label);
+    }
+};
+
 QAccessibleInterface* pictureAndLinkFactory(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -69,6 +81,8 @@ QAccessibleInterface* pictureAndLinkFactory(const QString&, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (widget->property(PictureProperty).toBool())
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (qobject_cast<Announcer*>(widget))
+        return new AnnouncerAccessible(widget);
     if (linkPressOf(widget))
         return new LinkAccessible(widget);
     return nullptr;
@@ -205,6 +219,47 @@ void installContextMenuKey(QWidget* owner)
         QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
         QApplication::sendEvent(focused, &event);
     });
+}
+
+// --- Announcer -------------------------------------------------------------------
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent), m_home(parent)
+{
+    setObjectName(QStringLiteral("Announcer"));
+    setFocusPolicy(Qt::NoFocus); // never a Tab stop
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    installFactory();
+}
+
+void Announcer::say(const QString& sentence)
+{
+    // Once the events already waiting are handled: an arrow key makes its
+    // choice before it moves the focus, which a screen reader says first.
+    QMetaObject::invokeMethod(
+        this,
+        [this, sentence] {
+            setAccessibleName(sentence);
+            notifyAccessibility(this, QAccessible::ObjectShow);
+        },
+        Qt::QueuedConnection);
+}
+
+void Announcer::holdFocus(QWidget* within, const QRect& place, const QString& sentence)
+{
+    setAccessibleName(sentence);
+    setParent(within);
+    setGeometry(place);
+    raise();
+    show();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void Announcer::release()
+{
+    hide();
+    if (m_home)
+        setParent(m_home);
 }
 
 // --- Focus ring ----------------------------------------------------------------

@@ -49,6 +49,25 @@ void notifyAccessibility(QObject* object, QAccessible::Event type);
 // the application, as the keyboard's menu key does.
 void installContextMenuKey(QWidget* owner);
 
+// A notification for screen readers, named by the sentence it says. Hidden, it
+// says each sentence by appearing with it, right after the events waiting, the
+// focus staying where it is.
+// Screen readers drop such news in a flood of other events (a window disabling
+// its controls), so while the focused control is disabled it says the sentence
+// by holding the focus instead: shown at `place` in `within`, drawing nothing,
+// until release() takes it back to its parent.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent);
+    void say(const QString& sentence);
+    void holdFocus(QWidget* within, const QRect& place, const QString& sentence);
+    void release();
+
+private:
+    QPointer<QWidget> m_home;
+};
+
 // A frame drawn around the focused control of `area`, visible on any
 // background. It lies on `window` (the area or one of its ancestors) and takes
 // neither clicks nor focus.

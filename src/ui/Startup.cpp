@@ -2,7 +2,9 @@
 
 #include "app/Fncts.h"
 #include "app/Plugins.h"
+#include "app/SingleCopy.h"
 #include "app/SoundOutput.h"
+#include "text/Localisation.h"
 #include "ui/WinMain.h"
 
 #include <QApplication>
@@ -10,6 +12,8 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace Kaminor {
 namespace {
@@ -50,6 +54,20 @@ private:
 };
 
 } // namespace
+
+std::optional<int> HandToRunningCopy(SingleCopy& copy, const StartRequest& request)
+{
+    switch (copy.claim(request)) {
+    case SingleCopy::Outcome::Running:
+    case SingleCopy::Outcome::Unguarded: return std::nullopt;
+    case SingleCopy::Outcome::HandedOver: return 0;
+    case SingleCopy::Outcome::NoAnswer: break;
+    }
+    namespace T = Localisation;
+    std::fprintf(stderr, "%s\n", qUtf8Printable(T::Txt_CopieMuette()));
+    Fncts::MyDialogBox(T::Txt_CopieMuette(), T::Txt_CopieMuette_Expl(), T::Btn_Ok(), QString(), QString(), 1);
+    return 1;
+}
 
 bool OpenMainWindow(WinMain& window)
 {

@@ -4,6 +4,7 @@
 #include "app/Fncts.h"
 #include "app/MailTo.h"
 #include "app/UpdateCheck.h"
+#include "core/Description.h"
 #include "core/FnctsState.h"
 #include "core/Prices.h"
 #include "core/Rules.h"
@@ -13,6 +14,7 @@
 #include "ui/Accessibility.h"
 #include "ui/DecPosCtrl.h"
 #include "ui/PriceField.h"
+#include "ui/ReferenceCommands.h"
 #include "ui/SheetCommands.h"
 #include "ui/WinInfos.h"
 
@@ -61,6 +63,15 @@ WinMain::Folders WinMain::defaultFolders()
     return f;
 }
 
+QString WinMain::preferencesFolder(const Folders& folders)
+{
+    // "Kaminor" inside the user's configuration folder, or "KaminorPrefs" beside
+    // the program when the system has none.
+    if (!folders.userPreferences.isEmpty())
+        return QDir(folders.userPreferences).filePath(QStringLiteral("Kaminor"));
+    return QDir(folders.applicationFolder).filePath(QStringLiteral("KaminorPrefs"));
+}
+
 WinMain::WinMain(App& app, QWidget* parent)
     : QMainWindow(parent)
     , m_app(app)
@@ -99,6 +110,7 @@ WinMain::WinMain(App& app, QWidget* parent)
     connect(&m_app, &App::updateCheckRequested, m_update, &UpdateCheck::SocketVerMaJ_Get);
     connect(&m_app, &App::printSheetRequested, this, [this] { FichierImprimer(*this); });
     connect(&m_app, &App::saveSheetRequested, this, [this] { FichierEnregPDF(*this); });
+    connect(&m_app, &App::openReferenceRequested, this, [this] { FichierOuvRef(*this); });
 }
 
 WinMain::~WinMain()
@@ -325,10 +337,8 @@ void WinMain::buildControls()
     // Only a user's click runs a group's handler; selecting from the program does not.
     for (int g = 0; g < GroupCount; ++g) {
         const Group group = static_cast<Group>(g);
-        connect(m_groups[g], &QButtonGroup::idClicked, this, [this, group](int index) {
-            m_clicked = radioButton(group, index);
-            m_config->optionClicked(group, index);
-        });
+        connect(m_groups[g], &QButtonGroup::idClicked, this,
+                [this, group](int index) { m_config->optionClicked(group, index); });
     }
 
     CanvasStove_->setSources([this] { return m_app.prefs.initProg; }, [this] { return TextFieldRef->text(); });
@@ -365,6 +375,8 @@ void WinMain::setUpAccessibility()
     CanvasStove_->setFocusPolicy(Qt::TabFocus);
     orderTabs();
     m_focusRing = new FocusRing(m_content, this);
+    // Says the stove after each choice.
+    m_announcer = new Announcer(this);
     installContextMenuKey(this);
 }
 
@@ -400,12 +412,8 @@ void WinMain::describePicture()
         notifyAccessibility(CanvasStove_, QAccessible::Alert);
         return;
     }
-    const QString description = m_config->RetDescripPoele();
-    QString name = description.section(Fncts::EOL(), 0, 0).trimmed();
-    if (name.startsWith(QLatin1Char('-')))
-        name = name.mid(1).trimmed();
-    CanvasStove_->setAccessibleName(name);
-    CanvasStove_->setAccessibleDescription(description);
+    CanvasStove_->setAccessibleName(RetTitrePoele(*this, m_config->remembered()));
+    CanvasStove_->setAccessibleDescription(m_config->RetDescripPoele());
 }
 
 QRadioButton* WinMain::radioButton(Group group, int index) const
@@ -432,6 +440,26 @@ bool WinMain::focusNextPrevChild(bool next)
             chosen->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
     return moved;
+}
+
+void WinMain::changeEvent(QEvent* event)
+{
+    // Comes before the window gives the focus back, or to its first stop.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        focusChosenOption();
+    QMainWindow::changeEvent(event);
+}
+
+void WinMain::focusChosenOption()
+{
+    // The window's first stop is the model group.
+    QWidget* focus = focusWidget() ? focusWidget() : radioGroup(Group::Body)->checkedButton();
+    auto* radio = qobject_cast<QRadioButton*>(focus);
+    if (!radio || !radio->group() || !m_content->isAncestorOf(radio))
+        return;
+    QAbstractButton* chosen = radio->group()->checkedButton();
+    if (chosen && chosen->isEnabled() && chosen->isVisibleTo(m_content))
+        chosen->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void WinMain::layoutControls()
@@ -527,13 +555,8 @@ bool WinMain::Event_Open()
     }
     CanvasStove_->setPhotoFolder(DossStoves);
 
-    // The preferences folder: "Kaminor" inside the user's configuration folder, or
-    // "KaminorPrefs" beside the program when the system has none.
     // A configuration folder the system names but has not made yet (a new account) is made here.
-    if (!m_folders.userPreferences.isEmpty())
-        prefs.DossierPref = QDir(m_folders.userPreferences).filePath(QStringLiteral("Kaminor"));
-    else
-        prefs.DossierPref = QDir(m_folders.applicationFolder).filePath(QStringLiteral("KaminorPrefs"));
+    prefs.DossierPref = preferencesFolder(m_folders);
     if (!prefs.DossierPref.isEmpty() && !QFileInfo(prefs.DossierPref).isDir())
         QDir().mkpath(prefs.DossierPref);
     if (!QFileInfo(prefs.DossierPref).isDir()) {
@@ -764,17 +787,6 @@ void WinMain::enableMenuBoutons()
 
 void WinMain::setButtonsEnabled(bool enabled)
 {
-    QWidget* focused = QApplication::focusWidget();
-    auto* focusedButton = qobject_cast<QAbstractButton*>(focused);
-    if (!enabled && focusedButton && m_content->isAncestorOf(focusedButton)) {
-        // Disabling the focused button would pass the focus on to the next
-        // control. The picture, which now says that the combination is
-        // impossible, holds it; the button the user went to gets it back.
-        m_focusBack = focusedButton;
-        if (m_clicked && focusedButton->group() && focusedButton->group() == m_clicked->group())
-            m_focusBack = m_clicked.data();
-        CanvasStove_->setFocus(Qt::OtherFocusReason);
-    }
     for (QButtonGroup* group : m_groups)
         for (QAbstractButton* b : group->buttons())
             b->setEnabled(enabled);
@@ -782,8 +794,11 @@ void WinMain::setButtonsEnabled(bool enabled)
     PushButtOuvComp->setEnabled(enabled);
     PushButtSendMail->setEnabled(enabled);
     if (enabled && m_focusBack) {
-        if (QApplication::focusWidget() == CanvasStove_ && m_focusBack->isEnabled())
-            m_focusBack->setFocus(Qt::OtherFocusReason);
+        // Back to the chosen option of the user's group, unless the user went elsewhere.
+        QAbstractButton* back = m_focusBack->group() ? m_focusBack->group()->checkedButton() : m_focusBack.data();
+        if (focusWidget() == m_announcer && back && back->isEnabled())
+            back->setFocus(Qt::OtherFocusReason);
+        m_announcer->release();
         m_focusBack = nullptr;
     }
 }
@@ -803,6 +818,30 @@ void WinMain::setContactCaption(const QString& caption)
 void WinMain::playSound(Sound sound)
 {
     Fncts::PlayT(sound == Sound::Bop ? Fncts::Bop() : Fncts::Zoum());
+}
+
+void WinMain::announce(const QString& sentence)
+{
+    m_announcer->say(sentence);
+}
+
+void WinMain::announceRefusal(const QString& sentence)
+{
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    if (!focused || !m_content->isAncestorOf(focused)) {
+        m_announcer->say(sentence);
+        return;
+    }
+    // The buttons are about to be disabled, and the focused one would pass the
+    // focus on to the next control. The refusal takes it first, over the user's
+    // group and inside it (over the button when it has none): screen readers
+    // say it before the news of the fields and the disabled buttons, in which
+    // they would drop it.
+    m_focusBack = focused;
+    if (auto* box = qobject_cast<QGroupBox*>(focused->parentWidget()))
+        m_announcer->holdFocus(box, box->rect(), sentence);
+    else
+        m_announcer->holdFocus(focused->parentWidget(), focused->geometry(), sentence);
 }
 
 bool WinMain::soundEffectsOn() const

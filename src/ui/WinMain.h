@@ -35,6 +35,7 @@ class QTimer;
 
 namespace Kaminor {
 
+class Announcer;
 class App;
 class FocusRing;
 class UpdateCheck;
@@ -50,6 +51,8 @@ public:
     };
     // <program folder>/../share/<program name>/ and the user's configuration folder.
     static Folders defaultFolders();
+    // Where the preferences file lives with these folders.
+    static QString preferencesFolder(const Folders& folders);
 
     explicit WinMain(App& app, QWidget* parent = nullptr);
     ~WinMain() override;
@@ -117,6 +120,8 @@ public:
     void setPricesVisible(bool visible) override;
     void setContactCaption(const QString& caption) override;
     void playSound(Sound sound) override;
+    void announce(const QString& sentence) override;
+    void announceRefusal(const QString& sentence) override;
     bool soundEffectsOn() const override;
     bool pricesShown() const override;
     double priceCoefficient() const override;
@@ -129,6 +134,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab into an option group lands on its chosen option.
     bool focusNextPrevChild(bool next) override;
+    // So does the focus the window gives back when it is activated.
+    void changeEvent(QEvent* event) override;
 
 private:
     enum Anchor { Left = 1, Top = 2, Right = 4, Bottom = 8 };
@@ -153,6 +160,7 @@ private:
     void describePicture();
     void layoutControls();
     void setButtonsEnabled(bool enabled);
+    void focusChosenOption();
     void fillRateCaptions();
     void failStart(const QString& detail);
     int menuBarHeight() const;
@@ -174,10 +182,9 @@ private:
     // The help texts the controls were built with, one per help-tag control.
     QStringList MemHlpTgTxt;
     FocusRing* m_focusRing = nullptr;
-    // The option button last clicked, and the control that gets the focus
-    // back when a refused combination has been reverted.
-    QPointer<QAbstractButton> m_clicked;
-    QPointer<QWidget> m_focusBack;
+    Announcer* m_announcer = nullptr;
+    // While a refused combination is shown: the button the user was on.
+    QPointer<QAbstractButton> m_focusBack;
 
 public:
     // The controls, named as their object names.

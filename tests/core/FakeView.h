@@ -48,6 +48,8 @@ public:
     void setPricesVisible(bool visible) override { pricesVisible = visible; }
     void setContactCaption(const QString& caption) override { contactCaption = caption; }
     void playSound(Kaminor::Sound sound) override { sounds << sound; }
+    void announce(const QString& sentence) override { announcements << sentence; }
+    void announceRefusal(const QString& sentence) override { announcements << "refused: " + sentence; }
     bool soundEffectsOn() const override { return sfx; }
     bool pricesShown() const override { return dealer; }
     double priceCoefficient() const override { return coefficient; }
@@ -72,6 +74,7 @@ public:
     QString groupCaption(Group group) const override
     {
         switch (group) {
+        case Group::Side: return "Cotés du poêle";
         case Group::Plate: return "Plaque de dessus";
         case Group::Tablet: return "Tablette chauffe-plat";
         case Group::DoorGlass: return "Porte verre sérigraphié";
@@ -92,6 +95,7 @@ public:
     QList<int> timerArms;
     QList<bool> enabledStates;
     QList<Kaminor::Sound> sounds;
+    QStringList announcements;
     int repaints = 0;
     bool pricesVisible = false;
     QString contactCaption;

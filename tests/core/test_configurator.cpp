@@ -85,11 +85,17 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<Selection>("remembered");
         QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("announced"); // what a screen reader says
         QTest::newRow("Kolda to Orvo loses its log door")
-            << sel(0, 1, 0, 0, 0, 0, 0) << Group::Body << 2 << sel(2, 1, 0, 0, 0, 0, 2) << "OV-PA-G-AGT";
+            << sel(0, 1, 0, 0, 0, 0, 0) << Group::Body << 2 << sel(2, 1, 0, 0, 0, 0, 2) << "OV-PA-G-AGT"
+            << "Orvo Gris. Aussi changé : Porte de bûcher : Sans.";
         QTest::newRow("serpentino tablet couples the stones")
             << sel(1, 1, 0, 3, 1, 1, 2) << Group::Tablet << 2 << sel(1, 1, 0, 4, 2, 2, 2)
-            << "TS-PA-G-PSE-DPSE-TPSE";
+            << "TS-PA-G-PSE-DPSE-TPSE"
+            << "Tessa Gris. Aussi changé : Cotés du poêle : Pierre ollaire serpentino, "
+               "Plaque de dessus : Pierre ollaire serpentino.";
+        QTest::newRow("black body, nothing else") << sel(0, 1, 0, 0, 0, 0, 0) << Group::Color << 1
+                                                  << sel(0, 1, 1, 0, 0, 0, 0) << "KD-PA-N-AGT-BA" << "Kolda Noir.";
     }
 
     void clickAdjustsAndMarks()
@@ -99,10 +105,12 @@ private slots:
         QFETCH(int, index);
         QFETCH(Selection, remembered);
         QFETCH(QString, reference);
+        QFETCH(QString, announced);
         this->start(start);
         config->optionClicked(group, index);
         QCOMPARE(config->remembered(), remembered);
         QCOMPARE(view->fields.value(Field::Ref), reference);
+        QCOMPARE(view->announcements, QStringList{announced});
         for (int g = 0; g < StoveGroupCount; ++g)
             QCOMPARE(view->selected.value(Group(g)), int(remembered.index(Group(g))));
         QCOMPARE(view->sounds, QList<Sound>{Sound::Bop});
@@ -133,6 +141,7 @@ private slots:
         QCOMPARE(view->timerArms, QList<int>{500});
         QCOMPARE(config->remembered(), orvo);
         QCOMPARE(view->sounds, sfx ? QList<Sound>{Sound::Bop} : QList<Sound>{});
+        QCOMPARE(view->announcements, QStringList{QStringLiteral("refused: Combinaison impossible")});
 
         // Clicks during the refusal are ignored.
         config->optionClicked(Group::Body, 0);
@@ -152,6 +161,8 @@ private slots:
         QCOMPARE(view->sounds, sfx ? (QList<Sound>{Sound::Bop, Sound::Zoum}) : QList<Sound>{});
         QCOMPARE(view->timerArms.size(), 1);
         QVERIFY(sink.messages.isEmpty());
+        // The revert is not a choice: nothing more is said.
+        QCOMPARE(view->announcements.size(), 1);
     }
 
     void unbuildableRememberedFallsBackOnce()
@@ -187,7 +198,17 @@ private slots:
         QCOMPARE(view->fieldWrites.size(), writes);
         QVERIFY(view->sounds.isEmpty());
         QVERIFY(view->selections.isEmpty());
+        QVERIFY(view->announcements.isEmpty());
         QCOMPARE(config->remembered(), firstRunSelection());
+    }
+
+    // A dealer hears the final cost after each choice, a rate's included.
+    void dealerHearsTheFinalCost()
+    {
+        view->dealer = true;
+        start(firstRunSelection());
+        config->optionClicked(Group::TVA, 2);
+        QCOMPARE(view->announcements, QStringList{QStringLiteral("Kolda Gris. Coût final : 2245,62 €.")});
     }
 
     void rateClickRecomputesHiddenPrices()

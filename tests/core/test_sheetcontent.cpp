@@ -63,7 +63,7 @@ private slots:
         const QList<SheetLine> head{{Kind::MakerName, "Fonderie"},
                                     {Kind::MakerSite, "https://maker.test/"},
                                     {Kind::Date, "samedi 12 décembre 2026"},
-                                    {Kind::Reference, "Référence photo : KD-PA-G-AGT-BA"},
+                                    {Kind::Reference, "Référence photo : KD-PA-G-AGT-BA", "kaminor:KD-PA-G-AGT-BA"},
                                     {Kind::Photo, ""},
                                     {Kind::Description, " - Kolda Gris"},
                                     {Kind::Description, "   - Cotés : Acier"}};

@@ -274,12 +274,12 @@ class Session:
                     values[key] = value
         return values
 
-    def start(self, env=None):
+    def start(self, env=None, args=()):
         if self.app and self.app.poll() is None:
             raise SessionError("the program is already running")
         self.app_log = os.path.join(self.root, "kaminor-%d.log" % len(self._procs))
         log = open(self.app_log, "w")
-        self.app = self._spawn("kaminor", [self.program], env=dict(self.env, **(env or {})),
+        self.app = self._spawn("kaminor", [self.program] + list(args), env=dict(self.env, **(env or {})),
                                stdout=log, stderr=log)
         return self.app
 

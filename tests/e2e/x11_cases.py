@@ -50,6 +50,44 @@ class Window:
         return wait_until("the reference on the clipboard", self.s.clipboard, 10).strip()
 
 
+class EventLog:
+    """What the program tells screen readers, heard as they hear it: a listener
+    on the accessibility bus (the session needs accessibility=True) notes texts
+    inserted, names changed and objects shown or hidden, from its start on."""
+
+    LISTENER = """
+from gi.repository import GLib
+out = open(%r, 'a', buffering=1)
+def heard(event):
+    try:
+        source = event.source
+        items = ''
+        if source.getRoleName() == 'popup menu' and event.detail1:
+            items = '/'.join(item.name for item in source)
+        data = event.any_data if isinstance(event.any_data, str) else items
+        out.write('|'.join([event.type, source.getRoleName(), source.name, str(event.detail1), data]) + '\\n')
+    except Exception:  # an object gone meanwhile
+        pass
+pyatspi.Registry.registerEventListener(heard, 'object:text-changed:insert',
+                                       'object:property-change:accessible-name', 'object:state-changed:showing')
+out.write('listening\\n')
+GLib.timeout_add_seconds(120, pyatspi.Registry.stop)
+pyatspi.Registry.start()
+"""
+
+    def __init__(self, s):
+        self.path = os.path.join(s.root, "heard-%d.txt" % time.monotonic_ns())
+        s.atspi(self.LISTENER % self.path, wait=False)
+        wait_until("the listener", lambda: os.path.exists(self.path) and "listening" in open(self.path).read())
+        time.sleep(0.5)  # the program learns of the new listener through the bus
+
+    def events(self):
+        """(type, role, name, detail, data) in the order heard; data is a text
+        inserted or, for a popup menu shown, its items' names joined by "/"."""
+        with open(self.path, encoding="utf-8") as f:
+            return [tuple(line.split("|", 4)) for line in f.read().splitlines() if line.count("|") == 4]
+
+
 # --- the cases ------------------------------------------------------------------------------
 
 
@@ -83,8 +121,9 @@ def first_run():
 
 
 def clicks_and_refusal():
-    """Clicks change the stove; a refused combination springs back."""
-    with Session("x11") as s:
+    """Clicks change the stove; a refused combination shows "# # # #" and the
+    refused picture, then springs back."""
+    with Session("x11", accessibility=True) as s:
         returning_user(s, MindBody=0, MindColor=0, MindDoorGlass=1)
         s.start()
         w = Window(s)
@@ -92,8 +131,22 @@ def clicks_and_refusal():
         w.click(42, 73)  # "Tessa"
         wait_until("Tessa", lambda: w.reference().startswith("TS-"), 10)
         # A grey body takes no screen-printed glass: "Oui" is refused, then undone.
+        # Half a second is too short to read the window: the accessibility bus
+        # tells each change.
+        heard = EventLog(s)
         w.click(666, 49)
-        wait_until("the refusal to be undone", lambda: w.reference().startswith("TS-PA-G"), 15)
+
+        def refused_then_undone():
+            shown = [(name, data) for kind, role, name, _, data in heard.events()
+                     if (name, kind) == ("Référence photo", "object:text-changed:insert")
+                     or (role, kind) == ("image", "object:property-change:accessible-name")]
+            # The reference field's text, and the picture's name.
+            refusal = {("Référence photo", "# # # #"), ("Combinaison impossible", "")}
+            refused = [i for i, change in enumerate(shown) if change in refusal]
+            undone = [i for i, (_, data) in enumerate(shown) if data.startswith("TS-PA-G")]
+            return {shown[i] for i in refused} == refusal and undone and undone[-1] > max(refused)
+        wait_until("the refusal, then its undoing", refused_then_undone, 15)
+        check(w.reference().startswith("TS-PA-G"), "the window shows " + w.reference())
         w.click(152, 213)  # black body
         wait_until("black", lambda: "-N" in w.reference(), 10)
         w.click(666, 49)  # now the glass is accepted
@@ -190,19 +243,22 @@ def help_tags_off():
 
 
 def french_qt_texts():
-    """Qt's own words are French: the reference field's context menu says
-    "Copier", the quit item "Quitter"."""
+    """Qt's own words are French: the reference field's context menu, as it
+    opens, says "Copier" and "Tout sélectionner"."""
     with Session("x11", accessibility=True) as s:
         returning_user(s)
         s.start()
         w = Window(s)
+        heard = EventLog(s)
         w.click(120, 318, button=3)
-        code = ("names = [n.name for n in nodes(app) if n.getRoleName() == 'menu item']\n"
-                "print('|'.join(names))\n")
-        items = wait_until("the context menu", lambda: "Tout sélectionner" in s.atspi(code) and s.atspi(code), 15)
-        names = items.strip().split("|")
-        check("Copier" in names and "Copy" not in names, items)
-        check("Quitter" in names, items)
+
+        def menu_shown():
+            return next((items for kind, role, _, shown, items in heard.events()
+                         if (kind, role, shown) == ("object:state-changed:showing", "popup menu", "1")), None)
+        items = wait_until("the context menu", menu_shown, 15)
+        # Separators have no name; a shortcut follows its item's name after a tab.
+        names = [item.split("\t")[0] for item in items.split("/") if item]
+        check(names == ["Copier", "Tout sélectionner"], "the context menu holds %r" % names)
         s.xdotool("key", "Escape")
         check(s.stop() == 0, "the program failed")
 

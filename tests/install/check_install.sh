@@ -89,6 +89,9 @@ need_file "$desktop"
 need_file "$metainfo"
 if [ -f "$desktop" ]; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+    # "kaminor:" links open the program on their stove.
+    grep -qx 'MimeType=x-scheme-handler/kaminor;' "$desktop" && grep -qx 'Exec=kaminor %u' "$desktop" \
+        || fail "the desktop entry does not take kaminor: links"
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     exe=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
     [ -x "$prefix/bin/$exe" ] || fail "the desktop entry starts $exe, which is not in bin/"

@@ -235,8 +235,8 @@ private slots:
 #endif
     }
 
-    // The picture follows every accepted selection; a refusal renames it,
-    // tells assistive technologies, and keeps the keyboard user's place.
+    // The picture follows every accepted selection; a refusal renames it and
+    // tells assistive technologies.
     void pictureFollowsTheSelection()
     {
         WindowFixture s;
@@ -250,32 +250,133 @@ private slots:
         QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Orvo Gris"));
         QCOMPARE(picture->text(QAccessible::Description), w->configurator().RetDescripPoele());
         QVERIFY(picture->text(QAccessible::Description).contains(QStringLiteral("Porte de bûcher : Sans")));
-        QVERIFY(events.isEmpty());
 
         // Orvo has no log-store door: refused for a moment.
-        QRadioButton* refused = w->radioButton(Group::DoorLogs, 1);
+        events.clear();
         clickOption(*w, Group::DoorLogs, 1);
         QCOMPARE(w->TextFieldRef->text(), QStringLiteral("# # # #"));
         QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Combinaison impossible"));
         QCOMPARE(picture->text(QAccessible::Description), QString());
-        QCOMPARE(events.size(), 1);
-        QCOMPARE(events[0].first, QAccessible::Alert);
-        QCOMPARE(events[0].second, w->canvas());
-        // The clicked button is disabled: the picture holds the focus meanwhile.
-        QCOMPARE(focusName(), QStringLiteral("CanvasStove"));
+        QVERIFY(events.contains(qMakePair(QAccessible::Alert, static_cast<QObject*>(w->canvas()))));
 
         QTRY_COMPARE_WITH_TIMEOUT(picture->text(QAccessible::Name), QStringLiteral("Orvo Gris"), 3000);
-        QVERIFY(w->radioButton(Group::DoorLogs, 2)->isChecked());
-        QCOMPARE(QApplication::focusWidget(), refused);
-        QVERIFY(Fncts::DrapMenu);
-
-        // Space on the button the focus came back to asks for it again.
-        QTest::keyClick(w->windowHandle(), Qt::Key_Space);
-        QCOMPARE(w->TextFieldRef->text(), QStringLiteral("# # # #"));
-        QCOMPARE(events.size(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(Fncts::DrapMenu, 3000);
-        QCOMPARE(QApplication::focusWidget(), refused);
         setAccessibilityWatcher(nullptr);
+    }
+
+    // A screen reader hears the stove after each accepted choice, from a
+    // notification that appears; the focus stays on the option.
+    void choicesAreSaid_data()
+    {
+        QTest::addColumn<bool>("dealer");
+        QTest::addColumn<int>("logDoor");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("model, and the door the rules remove")
+            << false << 0 << int(Group::Body) << 2 << "Orvo Gris. Aussi changé : Porte de bûcher : Sans.";
+        QTest::newRow("dealer, VAT rate") << true << 2 << int(Group::TVA) << 2 << "Kolda Gris. Coût final : 2245,62 €.";
+    }
+    void choicesAreSaid()
+    {
+        QFETCH(bool, dealer);
+        QFETCH(int, logDoor);
+        QFETCH(int, group);
+        QFETCH(int, index);
+        QFETCH(QString, sentence);
+        WindowFixture s;
+        Prefs stored;
+        if (dealer)
+            stored.PasswPrix = QStringLiteral("ortolan");
+        Selection start = firstRunSelection();
+        start.doorLogs = qint16(logDoor);
+        auto w = s.openReturningUser(stored, start);
+        QVERIFY(w);
+        auto* announcer = w->findChild<QWidget*>(QStringLiteral("Announcer"));
+        QVERIFY(announcer);
+        QList<QAccessible::Event> said;
+        setAccessibilityWatcher([&said, announcer](QAccessible::Event type, QObject* object) {
+            if (object == announcer)
+                said << type;
+        });
+        QRadioButton* option = w->radioButton(Group(group), index);
+        clickOption(*w, Group(group), index);
+        QTRY_COMPARE(said, QList<QAccessible::Event>{QAccessible::ObjectShow});
+        setAccessibilityWatcher(nullptr);
+        QAccessibleInterface* a = accessibleOf(announcer);
+        QCOMPARE(int(a->role()), int(QAccessible::Notification));
+        QCOMPARE(a->text(QAccessible::Name), sentence);
+        QCOMPARE(QApplication::focusWidget(), option);
+    }
+
+    // A refusal is said by a notification that takes the focus inside the
+    // user's group while the buttons are disabled; the revert gives the focus
+    // to the group's chosen option, on which Space asks for nothing refused.
+    void refusalKeepsTheFocusInItsGroup()
+    {
+        WindowFixture s;
+        Prefs stored;
+        Selection orvo = firstRunSelection();
+        orvo.body = 2;
+        orvo.doorLogs = 2;
+        QVERIFY(s.saveReturningUser(stored, orvo));
+        auto w = s.makeWindow();
+        QVERIFY(w->Event_Open());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QRadioButton* none = w->radioButton(Group::DoorLogs, 2);
+        none->setFocus(Qt::TabFocusReason);
+        QWindow* win = w->windowHandle();
+
+        QTest::keyClick(win, Qt::Key_Left); // to "Acier", beside it
+        QCOMPARE(w->TextFieldRef->text(), QStringLiteral("# # # #"));
+        QWidget* holder = QApplication::focusWidget();
+        QVERIFY(holder);
+        QCOMPARE(holder->objectName(), QStringLiteral("Announcer"));
+        QVERIFY(w->GroupBoxDoorLogs->isAncestorOf(holder));
+        QCOMPARE(int(accessibleOf(holder)->role()), int(QAccessible::Notification));
+        QCOMPARE(accessibleOf(holder)->text(QAccessible::Name), QStringLiteral("Combinaison impossible"));
+        QVERIFY(!none->isEnabled());
+
+        QTRY_VERIFY_WITH_TIMEOUT(Fncts::DrapMenu, 3000);
+        QVERIFY(none->isChecked());
+        QCOMPARE(QApplication::focusWidget(), none);
+        QTest::keyClick(win, Qt::Key_Space);
+        QCOMPARE(w->TextFieldRef->text(), QStringLiteral("OV-PA-G-AGT"));
+        QVERIFY(Fncts::DrapMenu);
+    }
+
+    // The window gives the focus, at start-up and whenever it is activated
+    // again, to the chosen option of the group it falls in: a returning user's
+    // Zelta, not the first model.
+    void focusOnTheChosenOption_data()
+    {
+        QTest::addColumn<bool>("reactivated");
+        QTest::newRow("start-up") << false;
+        QTest::newRow("activated again") << true;
+    }
+    void focusOnTheChosenOption()
+    {
+        QFETCH(bool, reactivated);
+        WindowFixture s;
+        Selection zelta = firstRunSelection();
+        zelta.body = 3;
+        QVERIFY(s.saveReturningUser(Prefs(), zelta));
+        auto w = s.makeWindow();
+        QVERIFY(w->Event_Open());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (reactivated) {
+            // The focus left on an option that is no longer the chosen one.
+            w->radioButton(Group::Body, 0)->setFocus(Qt::OtherFocusReason);
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        }
+        QCOMPARE(focusName(), QStringLiteral("RdButtBody3"));
+        QVERIFY(w->radioButton(Group::Body, 3)->isChecked());
     }
 
     // Tab follows the window: the left column, the picture, the right column,

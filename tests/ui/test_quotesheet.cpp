@@ -259,7 +259,9 @@ private slots:
         const QStringList text = textLines(pdf);
         QStringList expected{KaminorConfig::MakerName, KaminorConfig::MakerSite,
                              QLocale().toString(QDate::currentDate(), QLocale::LongFormat)};
-        expected << w->LabelRef->text() + (locale.language() == QLocale::French ? " : " : ": ") + ShownReference;
+        // The reference, then the link that opens the stove in the program.
+        expected << w->LabelRef->text() + (locale.language() == QLocale::French ? " : " : ": ") + ShownReference
+                        + " kaminor:" + ShownReference;
         expected << trimmedLines(w->configurator().RetDescripPoele());
         if (dealer) {
             expected << trimmedLines(w->configurator().RetPrixPoele());
@@ -284,6 +286,10 @@ private slots:
             QVERIFY(!text.join('\n').contains(QStringLiteral("€")));
             QVERIFY(!text.join('\n').contains(QStringLiteral("Poêles Martin")));
         }
+
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("/URI (kaminor:" + ShownReference.toLatin1() + ")"));
 
         // The photo from its file, or the placeholder at print resolution.
         const QList<EmbeddedImage> pictures = images(pdf);

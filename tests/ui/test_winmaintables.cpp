@@ -195,13 +195,14 @@ private slots:
             QTest::newRow(item) << QString::fromLatin1(menu) << position << QString::fromLatin1(item) << caption
                                 << QString::fromLatin1(shortcut) << int(role);
         };
-        row("FichMenu", 0, "FichierImprimer", QStringLiteral("Imprimer la fiche…"), "Ctrl+P", QAction::NoRole);
-        row("FichMenu", 1, "FichierEnregPDF", QStringLiteral("Enregistrer la fiche en PDF…"), "Ctrl+Shift+P",
+        row("FichMenu", 0, "FichierOuvRef", QStringLiteral("Ouvrir une référence…"), "Ctrl+L", QAction::NoRole);
+        row("FichMenu", 1, "FichierImprimer", QStringLiteral("Imprimer la fiche…"), "Ctrl+P", QAction::NoRole);
+        row("FichMenu", 2, "FichierEnregPDF", QStringLiteral("Enregistrer la fiche en PDF…"), "Ctrl+Shift+P",
             QAction::NoRole);
-        row("FichMenu", 2, "UntitledSeparator2", QString(), "", QAction::NoRole);
-        row("FichMenu", 3, "FichierFermer", QStringLiteral("Fermer"), "Ctrl+W", QAction::NoRole);
-        row("FichMenu", 4, "UntitledSeparator1", QString(), "", QAction::NoRole);
-        row("FichMenu", 5, "FichierQuitter", QStringLiteral("Quitter"), "Ctrl+Q", QAction::QuitRole);
+        row("FichMenu", 3, "UntitledSeparator2", QString(), "", QAction::NoRole);
+        row("FichMenu", 4, "FichierFermer", QStringLiteral("Fermer"), "Ctrl+W", QAction::NoRole);
+        row("FichMenu", 5, "UntitledSeparator1", QString(), "", QAction::NoRole);
+        row("FichMenu", 6, "FichierQuitter", QStringLiteral("Quitter"), "Ctrl+Q", QAction::QuitRole);
         row("EditMenu", 0, "EditCut", QStringLiteral("Couper"), "Ctrl+X", QAction::NoRole);
         row("EditMenu", 1, "EditCopy", QStringLiteral("Copier"), "Ctrl+C", QAction::NoRole);
         row("EditMenu", 2, "EditPaste", QStringLiteral("Coller"), "Ctrl+V", QAction::NoRole);

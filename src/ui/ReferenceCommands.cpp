@@ -1,0 +1,95 @@
+#include "ui/ReferenceCommands.h"
+
+#include "core/FnctsState.h"
+#include "ui/WinMain.h"
+#include "ui/WinOuvRef.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace Kaminor {
+
+namespace {
+
+// The stove that was read, through Generate: the rules apply as to a click,
+// and the VAT and tax-credit choices stay.
+void ShowReference(WinMain& window, const ReferenceReading& reading)
+{
+    if (reading.ok())
+        window.configurator().Generate(reading.selection);
+}
+
+// The window comes forward, and the modal window over it if there is one.
+void BringForward(WinMain& window, const QByteArray& activationToken)
+{
+    // Where the desktop hands out tokens for raising a window (Wayland), the
+    // one given to the later start serves to raise this one.
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &window) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+} // namespace
+
+void FichierOuvRef(WinMain& window)
+{
+    if (!Fncts::DrapMenu)
+        return;
+    if (const auto reading = WinOuvRef::Ask(window.TextFieldRef->text(), &window))
+        ShowReference(window, *reading);
+}
+
+ReferenceRequests::ReferenceRequests(WinMain& window, SingleCopy& copy, const QString& startReference)
+    : m_window(window)
+    , m_copy(copy)
+{
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(200);
+    connect(&m_retry, &QTimer::timeout, this, &ReferenceRequests::openWhenIdle);
+    open(startReference);
+    copy.setReceiver([this](const StartRequest& request) { handOver(request); });
+}
+
+ReferenceRequests::~ReferenceRequests()
+{
+    m_copy.setReceiver({});
+}
+
+void ReferenceRequests::open(const QString& text)
+{
+    if (readReference(text).fault == ReferenceReading::Fault::Empty)
+        return;
+    m_pending = text;
+    openWhenIdle();
+}
+
+void ReferenceRequests::handOver(const StartRequest& request)
+{
+    BringForward(m_window, request.activationToken);
+    open(request.reference);
+}
+
+void ReferenceRequests::openWhenIdle()
+{
+    if (m_pending.isNull())
+        return;
+    if (!Fncts::DrapMenu || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        m_retry.start();
+        return;
+    }
+    const QString text = std::exchange(m_pending, QString());
+    const ReferenceReading reading = readReference(text);
+    if (reading.ok())
+        ShowReference(m_window, reading);
+    else
+        TellWrongReference(text, reading);
+}
+
+} // namespace Kaminor

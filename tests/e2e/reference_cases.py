@@ -1,0 +1,122 @@
+"""End-to-end cases of a stove opened from its reference, and of the single
+running copy, on an X11 desktop (Xvfb with Openbox).
+
+    python3 reference_cases.py CASE      (KAMINOR_BIN names the program)
+"""
+
+import os
+import subprocess
+import sys
+
+from session import Session, SessionError, require_tools, wait_until
+from x11_cases import MAIN, Window, check, returning_user
+
+LINKED = "TS-PV-N-PGN-DPGN-TPGN-BV"
+GIVEN = "HD-PV-N-CBL-DCBL-BA"
+
+
+def later_start(s, *args):
+    """Starts the program again in the session; returns its exit code once it ends."""
+    done = subprocess.run([s.program] + list(args), env=s.env, capture_output=True, text=True, timeout=60)
+    return done.returncode, done.stdout + done.stderr
+
+
+def message_box(s):
+    """The program's message box over its main window: a window of the program
+    smaller than the main window (tips and menus are not shown meanwhile)."""
+    windows = sorted(s.program_windows(), key=lambda w: s.geometry(w)[2] * s.geometry(w)[3])
+    return windows[0] if len(windows) >= 2 else None
+
+
+def close_message_box(s):
+    """Return closes the message; xdotool may complain that the window went
+    before the key was released."""
+    wait_until("the message about the wrong reference", lambda: message_box(s), 20)
+
+    def press_return():
+        box = message_box(s)
+        if box:
+            try:
+                s.activate(box)
+                s.key(box, "Return")
+            except SessionError:
+                pass
+        return message_box(s) is None
+    wait_until("Return to close the message", press_return, 20, step=0.5)
+
+
+def stacking(s):
+    out = s.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+    return [int(w, 16) for w in out.split("#", 1)[1].split(",")] if "#" in out else []
+
+
+def handed_over():
+    """A copy runs behind another program's window. `kaminor kaminor:REF` hands
+    the stove to it, which comes forward with it, and ends with 0: one window
+    only. A wrong reference handed over is told, and the stove stays."""
+    require_tools("xmessage")
+    with Session("x11") as s:
+        returning_user(s)
+        s.start()
+        w = Window(s)
+        check(w.reference() == "KD-PA-G-AGT", "unexpected first stove")
+
+        cover_log = open(os.path.join(s.root, "xmessage.log"), "w")
+        s._spawn("xmessage", ["xmessage", "-geometry", "1400x950+0+0", "Another program"],
+                 stdout=cover_log, stderr=cover_log)
+        cover = s.wait_window("^xmessage$")
+        s.activate(cover)
+        check(stacking(s)[-1] == int(cover), "the other window is not on top")
+
+        code, output = later_start(s, "kaminor:" + LINKED)
+        check(code == 0, "the later start ended with %d: %s" % (code, output))
+        wait_until("the window to come forward",
+                   lambda: s.run(["xdotool", "getactivewindow"]).strip() == w.id, 15)
+        check(stacking(s)[-1] == int(w.id), "the window is active but not on top")
+        check(s.find_windows(MAIN) == [w.id], "more than one window: %r" % s.find_windows(MAIN))
+        wait_until("the linked stove", lambda: w.reference() == LINKED, 15)
+
+        code, output = later_start(s, "TS-PV-G-AGT")  # no printed glass on a grey body
+        check(code == 0, "the later start ended with %d: %s" % (code, output))
+        close_message_box(s)
+        check(w.reference() == LINKED, "a wrong reference changed the stove")
+        check(s.app.poll() is None, "the copy that runs has ended")
+        check(s.stop() == 0, "the program failed: " + s.log())
+        check(s.read_prefs()["MindBody"] == "1", "the linked stove was not remembered")
+
+
+def reference_at_start():
+    """`kaminor REF` on a first start opens that stove, also where a killed
+    copy left its socket behind; a wrong one starts on the stored stove and
+    says what is wrong."""
+    with Session("x11") as s:
+        returning_user(s)
+        s.start()
+        s.wait_window(MAIN)
+        s.app.kill()
+        s.app.wait(10)
+        left = [name for name in os.listdir(s.runtime) if name.startswith("kaminor-")]
+        check(left, "the killed copy left no socket: nothing stale to start past")
+
+        s.start(args=[GIVEN])
+        w = Window(s)
+        wait_until("the given stove", lambda: w.reference() == GIVEN, 15)
+        check(s.stop() == 0, "the program failed: " + s.log())
+        prefs = s.read_prefs()
+        check((prefs["MindBody"], prefs["MindSide"], prefs["MindPlate"]) == ("4", "5", "3"),
+              "the given stove was not remembered: %r" % prefs)
+
+        s.start(args=["ZT-PV-N-AGT-TPGN"])  # only Tessa takes a warming tablet
+        close_message_box(s)
+        w = Window(s)
+        check(w.reference() == GIVEN, "a wrong reference changed the stored stove")
+        check(s.stop() == 0, "the program failed: " + s.log())
+
+
+CASES = {f.__name__: f for f in (handed_over, reference_at_start)}
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2 or sys.argv[1] not in CASES:
+        sys.exit("usage: reference_cases.py " + "|".join(CASES))
+    CASES[sys.argv[1]]()
+    print(sys.argv[1], "passed")
