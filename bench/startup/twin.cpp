@@ -135,7 +135,8 @@ struct Menu {
 };
 const Menu Menus[] = {
     {"FichMenu", "Menu_Fichier",
-     {{"FichierImprimer", "Menu_FichierImprimer", "Ctrl+P"},
+     {{"FichierOuvRef", "Menu_FichierOuvRef", "Ctrl+L"},
+      {"FichierImprimer", "Menu_FichierImprimer", "Ctrl+P"},
       {"FichierEnregPDF", "Menu_FichierEnregPDF", "Ctrl+Shift+P"},
       {nullptr, nullptr, nullptr},
       {"FichierFermer", "Menu_FichierCloseWin", "Ctrl+W"},
@@ -354,6 +355,10 @@ int main(int argc, char* argv[])
     ring->setObjectName(QStringLiteral("FocusRing"));
     ring->setGeometry(made.value(QStringLiteral("RdButtBody0"))->geometry().translated(20, 14 + barHeight)
                           .adjusted(-3, -3, 3, 3));
+    // What a screen reader is told after a choice: never shown.
+    auto* announcer = new QWidget(&window);
+    announcer->setObjectName(QStringLiteral("Announcer"));
+    announcer->hide();
 
     window.resize(DesignSize.width(), DesignSize.height() + barHeight);
     window.show();
