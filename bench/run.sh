@@ -10,7 +10,7 @@ build="$(cd "${1:-$here/../build-bench}" && pwd)"
 rows="$(mktemp)"
 trap 'rm -f "$rows"' EXIT
 
-for bench in startup clicks resize photogen sheet; do
+for bench in startup clicks resize photogen sheet quotes; do
     script="$here/$bench/run.sh"
     [ -x "$script" ] || continue
     echo "== $bench" >&2

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    qt6-qpa-plugins libgl-dev
+    qt6-qpa-plugins libgl-dev libqt6sql6-sqlite
     qt6-wayland qt6-translations-l10n
     # Event sounds, played through the sound server (PulseAudio, PipeWire) or ALSA.
     libcanberra-dev libcanberra-pulse

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/QuoteExport.h"
 #include "app/SingleCopy.h"
 #include "core/FnctsState.h"
 #include "prefs/PrefsFile.h"
@@ -93,6 +94,9 @@ std::unique_ptr<QSocketNotifier> quitOnTerminationSignals(Kaminor::App& app)
 
 int main(int argc, char* argv[])
 {
+    // The quotes exported from the command line: no window, whatever else runs.
+    if (const std::optional<int> exported = Kaminor::ExportQuotesCommand(argc, argv))
+        return *exported;
     const bool signalsCaught = catchTerminationSignals();
     Kaminor::App app(argc, argv);
     // Options that do their work without a window come before this: they never

@@ -503,5 +503,177 @@
         <source>Une seule copie de Kaminor s'ouvre à la fois avec les mêmes réglages. Attendez qu'elle réponde ou fermez-la, puis recommencez.</source>
         <translation>Only one copy of Kaminor opens at a time with the same settings. Wait until it answers or close it, then try again.</translation>
     </message>
+    <message id="Localisation.Menu_DevisEnreg">
+        <source>Enregistrer le devis…</source>
+        <translation>Save Quote…</translation>
+    </message>
+    <message id="Localisation.Menu_DevisListe">
+        <source>Devis enregistrés…</source>
+        <translation>Saved Quotes…</translation>
+    </message>
+    <message id="Localisation.Menu_DevisExport">
+        <source>Exporter les devis…</source>
+        <translation>Export Quotes…</translation>
+    </message>
+    <message id="Localisation.Txt_DevisDate">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="Localisation.Txt_DevisClient">
+        <source>Client</source>
+        <translation>Customer</translation>
+    </message>
+    <message id="Localisation.Txt_DevisContact">
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message id="Localisation.Txt_DevisNote">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="Localisation.Txt_DevisDescription">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="Localisation.Txt_DevisTauxCI">
+        <source>Taux du crédit d'impôt</source>
+        <translation>Tax credit rate</translation>
+    </message>
+    <message id="Localisation.Txt_DevisVersion">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="Localisation.Txt_DevisTarif">
+        <source>Empreinte des tarifs</source>
+        <translation>Price table fingerprint</translation>
+    </message>
+    <message id="Localisation.Txt_DevisClient_HT">
+        <source>Nom du client (obligatoire)</source>
+        <translation>Customer's name (required)</translation>
+    </message>
+    <message id="Localisation.Txt_DevisContact_HT">
+        <source>Téléphone ou e-mail (facultatif)</source>
+        <translation>Telephone or e-mail (optional)</translation>
+    </message>
+    <message id="Localisation.Txt_DevisNote_HT">
+        <source>Facultative</source>
+        <translation>Optional</translation>
+    </message>
+    <message id="Localisation.Btn_Enregistrer">
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message id="Localisation.Btn_Rouvrir">
+        <source>Rouvrir</source>
+        <translation>Reopen</translation>
+    </message>
+    <message id="Localisation.Btn_Dupliquer">
+        <source>Dupliquer…</source>
+        <translation>Duplicate…</translation>
+    </message>
+    <message id="Localisation.Btn_SupprimerDevis">
+        <source>Supprimer…</source>
+        <translation>Delete…</translation>
+    </message>
+    <message id="Localisation.Btn_Supprimer">
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="Localisation.Txt_DevisRecherche">
+        <source>Rechercher</source>
+        <translation>Search</translation>
+    </message>
+    <message id="Localisation.Txt_DevisAucun">
+        <source>Aucun devis enregistré.</source>
+        <translation>No saved quotes.</translation>
+    </message>
+    <message id="Localisation.Txt_DevisNomRequis">
+        <source>Indiquez le nom du client.</source>
+        <translation>Please enter the customer's name.</translation>
+    </message>
+    <message id="Localisation.Txt_DevisEchecEnreg">
+        <source>Le devis n'a pas pu être enregistré.</source>
+        <translation>The quote could not be saved.</translation>
+    </message>
+    <message id="Localisation.Txt_DevisEchecEcriture">
+        <source>Le disque est plein ou le dossier “¿%” est protégé en écriture. Les devis enregistrés auparavant sont intacts.</source>
+        <translation>The disk is full or the folder “¿%” cannot be written to. The quotes saved before are intact.</translation>
+    </message>
+    <message id="Localisation.Txt_DevisOccupe">
+        <source>Le registre des devis est occupé par une autre copie de Kaminor. Réessayez dans un instant.</source>
+        <translation>The quote book is in use by another copy of Kaminor. Please try again in a moment.</translation>
+    </message>
+    <message id="Localisation.Txt_DevisErreur">
+        <source>Le registre des devis “¿%” n'a pas pu être lu ou écrit : ¿%</source>
+        <translation>The quote book “¿%” could not be read or written: ¿%</translation>
+    </message>
+    <message id="Localisation.Txt_DevisSansPilote">
+        <source>Le module SQLite de Qt (paquet libqt6sql6-sqlite) n'est pas installé.</source>
+        <translation>Qt's SQLite module (package libqt6sql6-sqlite) is not installed.</translation>
+    </message>
+    <message id="Localisation.Txt_DevisSansModule">
+        <source>La bibliothèque des devis de Kaminor est introuvable : ¿%</source>
+        <translation>Kaminor's quote library cannot be found: ¿%</translation>
+    </message>
+    <message id="Localisation.Txt_DevisMisDeCote">
+        <source>Le registre des devis était endommagé ou n'était pas un registre de Kaminor. Un nouveau registre a été commencé.</source>
+        <translation>The quote book was damaged or was not a Kaminor quote book. A new book has been started.</translation>
+    </message>
+    <message id="Localisation.Txt_DevisMisDeCote_Expl">
+        <source>L'ancien fichier est conservé, tel quel, sous le nom : ¿%</source>
+        <translation>The old file is kept, as it was, under the name: ¿%</translation>
+    </message>
+    <message id="Localisation.Txt_DevisTropRecent">
+        <source>Le registre des devis a été écrit par une version plus récente de Kaminor.</source>
+        <translation>The quote book was written by a newer version of Kaminor.</translation>
+    </message>
+    <message id="Localisation.Txt_DevisTropRecent_Expl">
+        <source>Il n'a pas été modifié. Installez la dernière version de Kaminor pour l'utiliser : ¿%</source>
+        <translation>It has not been changed. Install the latest version of Kaminor to use it: ¿%</translation>
+    </message>
+    <message id="Localisation.Txt_DevisPrixChange">
+        <source>Les prix ont changé depuis ce devis.</source>
+        <translation>Prices have changed since this quote.</translation>
+    </message>
+    <message id="Localisation.Txt_DevisPrixChange_Expl">
+        <source>Coût final le ¿% : ¿%&#13;Coût final aujourd'hui, le ¿% : ¿%</source>
+        <translation>Final cost on ¿%: ¿%&#13;Final cost today, ¿%: ¿%</translation>
+    </message>
+    <message id="Localisation.Txt_DevisPlusPropose">
+        <source>Ce poêle n'est plus proposé tel que le devis le décrit : ¿%</source>
+        <translation>This stove is no longer offered as the quote describes it: ¿%</translation>
+    </message>
+    <message id="Localisation.Txt_DevisSupprimer">
+        <source>Supprimer le devis de “¿%” ?</source>
+        <translation>Delete the quote for “¿%”?</translation>
+    </message>
+    <message id="Localisation.Txt_DevisSupprimer_Expl">
+        <source>Le devis du ¿% sera retiré du registre. Cette action est définitive.</source>
+        <translation>The quote of ¿% will be removed from the book. This cannot be undone.</translation>
+    </message>
+    <message id="Localisation.Txt_DevisEchecExport">
+        <source>Les devis n'ont pas pu être exportés.</source>
+        <translation>The quotes could not be exported.</translation>
+    </message>
+    <message id="Localisation.Txt_DevisNomFichier">
+        <source>Devis Kaminor</source>
+        <translation>Kaminor quotes</translation>
+    </message>
+    <message id="Localisation.Txt_DevisUsage">
+        <source>Utilisation : kaminor --export-quotes FICHIER (ou - pour la sortie standard)</source>
+        <translation>Usage: kaminor --export-quotes FILE (or - for the standard output)</translation>
+    </message>
+    <message id="Localisation.Txt_DevisEndommage">
+        <source>Le registre des devis “¿%” est endommagé ou n'est pas un registre de Kaminor. Il n'a pas été modifié.</source>
+        <translation>The quote book “¿%” is damaged or is not a Kaminor quote book. It has not been changed.</translation>
+    </message>
+    <message id="Localisation.Txt_DevisEchecLecture">
+        <source>Les devis enregistrés n'ont pas pu être ouverts.</source>
+        <translation>The saved quotes could not be opened.</translation>
+    </message>
+    <message id="Localisation.Txt_DevisEchecSuppr">
+        <source>Le devis n'a pas pu être supprimé.</source>
+        <translation>The quote could not be deleted.</translation>
+    </message>
 </context>
 </TS>

@@ -18,7 +18,8 @@ namespace Kaminor {
 namespace {
 // The command items that follow DrapMenu, in the order they are refreshed.
 const char* const commandItems[] = {"AppleApropos", "AppleVMaJ", "FichierPrefs", "FichierFermer",
-                                    "AideAide", "FichierImprimer", "FichierEnregPDF", "FichierOuvRef"};
+                                    "AideAide", "FichierImprimer", "FichierEnregPDF", "FichierOuvRef",
+                                    "FichierEnregDevis", "FichierDevisListe", "FichierExportDevis"};
 } // namespace
 
 App::App(int& argc, char** argv)
@@ -28,11 +29,12 @@ App::App(int& argc, char** argv)
     setApplicationDisplayName(QStringLiteral("Kaminor"));
     // Lets the desktop match the window with its menu entry and icon.
     setDesktopFileName(QString::fromUtf8(KaminorConfig::AppId));
-    installQtTranslator();
-    // The window reads in the direction of its texts' language, not of the
-    // locale's: an Arabic or Hebrew locale's Qt translation would otherwise
-    // mirror a French window.
-    setLayoutDirection(Localisation::TextDirection());
+    // Qt's own words and the windows' direction follow the language of our
+    // texts, not the locale: under an Arabic or Hebrew locale the window is
+    // French, its context menus too, and it reads left to right.
+    const QLocale textLocale(Localisation::TextLanguage());
+    installQtTranslator(textLocale);
+    setLayoutDirection(textLocale.textDirection());
 
     m_menus = buildMenuBar1();
     for (QMenu* menu : {m_menus.FichMenu, m_menus.EditMenu, m_menus.AideMenu})
@@ -50,6 +52,12 @@ App::App(int& argc, char** argv)
     connect(menuItem(QStringLiteral("FichierImprimer")), &QAction::triggered, this, &App::_FichierImprimer_Action);
     connect(menuItem(QStringLiteral("FichierEnregPDF")), &QAction::triggered, this, &App::_FichierEnregPDF_Action);
     connect(menuItem(QStringLiteral("FichierOuvRef")), &QAction::triggered, this, &App::_FichierOuvRef_Action);
+    connect(menuItem(QStringLiteral("FichierEnregDevis")), &QAction::triggered, this,
+            &App::_FichierEnregDevis_Action);
+    connect(menuItem(QStringLiteral("FichierDevisListe")), &QAction::triggered, this,
+            &App::_FichierDevisListe_Action);
+    connect(menuItem(QStringLiteral("FichierExportDevis")), &QAction::triggered, this,
+            &App::_FichierExportDevis_Action);
 
     Event_EnableMenuItems();
     Event_Open();
@@ -61,12 +69,12 @@ App::~App()
     delete m_menus.bar; // no-op once a window has adopted and deleted it
 }
 
-bool App::installQtTranslator()
+bool App::installQtTranslator(const QLocale& language)
 {
     // Qt's own words (the text fields' context menu, the message boxes' standard
-    // buttons) in the user's language, from the system's Qt translations.
+    // buttons), from the system's Qt translations.
     auto translator = std::make_unique<QTranslator>(this);
-    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     installTranslator(translator.release());
@@ -143,6 +151,24 @@ bool App::_FichierEnregPDF_Action()
 bool App::_FichierOuvRef_Action()
 {
     emit openReferenceRequested();
+    return true;
+}
+
+bool App::_FichierEnregDevis_Action()
+{
+    emit saveQuoteRequested();
+    return true;
+}
+
+bool App::_FichierDevisListe_Action()
+{
+    emit quoteBookRequested();
+    return true;
+}
+
+bool App::_FichierExportDevis_Action()
+{
+    emit exportQuotesRequested();
     return true;
 }
 

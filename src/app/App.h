@@ -6,6 +6,7 @@
 #include "prefs/Prefs.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <memory>
 
@@ -35,9 +36,9 @@ public:
     // option and push buttons according to DrapMenu.
     void EnableMenuBoutons();
 
-    // Installs Qt's own translation for the user's language; false when the
-    // system has none.
-    bool installQtTranslator();
+    // Installs Qt's own translation for language, the language of our texts;
+    // false when the system has none.
+    bool installQtTranslator(const QLocale& language);
 
     // Menu handlers: true when the command was handled.
     bool _AppleVMaJ_Action();
@@ -49,6 +50,9 @@ public:
     bool _FichierImprimer_Action();
     bool _FichierEnregPDF_Action();
     bool _FichierOuvRef_Action();
+    bool _FichierEnregDevis_Action();
+    bool _FichierDevisListe_Action();
+    bool _FichierExportDevis_Action();
 
 signals:
     void buttonsEnabledRequested(bool enabled);
@@ -60,6 +64,9 @@ signals:
     void printSheetRequested();
     void saveSheetRequested();
     void openReferenceRequested();
+    void saveQuoteRequested();
+    void quoteBookRequested();
+    void exportQuotesRequested();
 
 private:
     void Event_Open();

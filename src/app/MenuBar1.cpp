@@ -63,6 +63,14 @@ MenuBar1 buildMenuBar1()
     addItem(mb, mb.FichMenu, QStringLiteral("FichierEnregPDF"), Localisation::Menu_FichierEnregPDF(),
             QStringLiteral("Ctrl+Shift+P"), QAction::NoRole);
     addSeparator(mb, mb.FichMenu, QStringLiteral("UntitledSeparator2"));
+    // The quote book
+    addItem(mb, mb.FichMenu, QStringLiteral("FichierEnregDevis"), Localisation::Menu_DevisEnreg(),
+            QStringLiteral("Ctrl+S"), QAction::NoRole);
+    addItem(mb, mb.FichMenu, QStringLiteral("FichierDevisListe"), Localisation::Menu_DevisListe(),
+            QStringLiteral("Ctrl+O"), QAction::NoRole);
+    addItem(mb, mb.FichMenu, QStringLiteral("FichierExportDevis"), Localisation::Menu_DevisExport(), QString(),
+            QAction::NoRole);
+    addSeparator(mb, mb.FichMenu, QStringLiteral("UntitledSeparator3"));
     addItem(mb, mb.FichMenu, QStringLiteral("FichierFermer"), Localisation::Menu_FichierCloseWin(),
             QStringLiteral("Ctrl+W"), QAction::NoRole);
     addSeparator(mb, mb.FichMenu, QStringLiteral("UntitledSeparator1"));

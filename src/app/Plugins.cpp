@@ -2,6 +2,7 @@
 
 #include "app/HttpClient.h"
 #include "app/SoundOutput.h"
+#include "quotes/QuoteBook.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +16,7 @@ namespace {
 QString g_folderOverride;
 std::optional<SoundOutput*> g_soundOutput;
 std::optional<KaminorHttpEntry> g_httpEntry;
+std::optional<KaminorQuoteBookEntry> g_quoteBookEntry;
 
 // The library's entry, or nullptr. A library once loaded stays loaded: the
 // objects it made may live until the program ends.
@@ -40,6 +42,7 @@ void setFolder(const QString& folder)
     g_folderOverride = folder;
     g_soundOutput.reset();
     g_httpEntry.reset();
+    g_quoteBookEntry.reset();
 }
 
 SoundOutput* soundOutput()
@@ -60,6 +63,19 @@ HttpClient* createHttpClient(QObject* parent)
         g_httpEntry =
             reinterpret_cast<KaminorHttpEntry>(entry(QStringLiteral("kaminor_http"), KaminorHttpEntryName));
     return *g_httpEntry ? (*g_httpEntry)(parent) : nullptr;
+}
+
+std::unique_ptr<QuoteBook> createQuoteBook(const QString& path)
+{
+    if (!g_quoteBookEntry)
+        g_quoteBookEntry = reinterpret_cast<KaminorQuoteBookEntry>(
+            entry(QStringLiteral("kaminor_quotes"), KaminorQuoteBookEntryName));
+    return std::unique_ptr<QuoteBook>(*g_quoteBookEntry ? (*g_quoteBookEntry)(path) : nullptr);
+}
+
+QString quoteBookLibrary()
+{
+    return QDir(folder()).filePath(QStringLiteral("libkaminor_quotes.so"));
 }
 
 } // namespace Kaminor::Plugins

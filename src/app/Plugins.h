@@ -1,16 +1,21 @@
 // The libraries the program loads when it needs them: sound output (after the
-// window's first frame, or at the first sound) and the HTTP client (at the first
-// update check). They live in <folder of the executable>/../lib/kaminor.
-// Without them the program runs silently and an update check fails as a network error.
+// window's first frame, or at the first sound), the HTTP client (at the first
+// update check) and the quote book (at the first quote command). They live in
+// <folder of the executable>/../lib/kaminor. Without them the program runs
+// silently, an update check fails as a network error and the quote commands
+// say that the book's library is missing.
 #pragma once
 
 #include <QString>
+
+#include <memory>
 
 class QObject;
 
 namespace Kaminor {
 
 class HttpClient;
+class QuoteBook;
 class SoundOutput;
 
 namespace Plugins {
@@ -26,6 +31,10 @@ SoundOutput* soundOutput();
 bool soundOutputLookedFor();
 // A new HTTP client owned by parent, nullptr when the library cannot be loaded.
 HttpClient* createHttpClient(QObject* parent);
+// A new quote book at path, not yet opened; nullptr when the library cannot be loaded.
+std::unique_ptr<QuoteBook> createQuoteBook(const QString& path);
+// The file name of the quote book's library, as the messages name it.
+QString quoteBookLibrary();
 
 } // namespace Plugins
 } // namespace Kaminor

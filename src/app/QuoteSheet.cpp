@@ -39,6 +39,7 @@ Style styleOf(Kind kind)
     case Kind::MakerName: return {18, true, ink, Qt::AlignLeft, 0};
     case Kind::MakerSite: return {10, false, grey, Qt::AlignLeft, 0.5};
     case Kind::Date: return {10, false, grey, Qt::AlignRight, 0.5};
+    case Kind::Customer:
     case Kind::Reference: return {11.5, true, ink, Qt::AlignLeft, 5};
     case Kind::Photo: return {10, false, ink, Qt::AlignHCenter, 4};
     case Kind::Heading: return {11.5, true, ink, Qt::AlignLeft, 5};

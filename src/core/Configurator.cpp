@@ -87,6 +87,15 @@ void Configurator::GenerateRemembered()
     Generate(m_mind);
 }
 
+void Configurator::GenerateStored(const Selection& stored)
+{
+    if (hasButton(Group::TVA, stored.tva))
+        m_mind.tva = stored.tva;
+    if (hasButton(Group::CredImp, stored.credImp))
+        m_mind.credImp = stored.credImp;
+    Generate(stored);
+}
+
 void Configurator::InitIDEvalues()
 {
     if (Fncts::DrapMenu)

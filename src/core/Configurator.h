@@ -29,6 +29,9 @@ public:
     void Generate(const Selection& wanted);
     // Generate on the remembered selection, as the start-up and the rate buttons do.
     void GenerateRemembered();
+    // A stored selection shown as the user would reach it: its two rates kept
+    // as the rate buttons keep them, then Generate with its seven stove choices.
+    void GenerateStored(const Selection& stored);
 
     // Marks the remembered button of each of the nine groups.
     void InitIDEvalues();

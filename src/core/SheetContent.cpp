@@ -38,6 +38,8 @@ QList<SheetLine> SheetLines(const SheetInputs& in)
     sheet.append({Kind::MakerName, in.makerName});
     sheet.append({Kind::MakerSite, in.makerSite});
     sheet.append({Kind::Date, in.date});
+    if (!in.customer.isEmpty())
+        sheet.append({Kind::Customer, T::Txt_DevisClient() + T::Txt_Sep2dot() + in.customer});
     sheet.append({Kind::Reference, T::LbTxtRef() + T::Txt_Sep2dot() + in.reference, referenceLink(in.reference)});
     sheet.append({Kind::Photo, QString()});
     append(sheet, Kind::Description, in.description);

@@ -16,6 +16,7 @@ struct SheetInputs {
     QString makerSite;
     QString contactMail;  // the maker's address for a customer's questions
     QString date;         // already written in the user's locale
+    QString customer;     // a saved quote's customer; empty for the window's sheet
     QString reference;    // the photo reference
     QString description;  // the seven description lines of the mails
     QString prices;       // the four price lines, as the window shows them
@@ -27,6 +28,7 @@ struct SheetLine {
         MakerName,
         MakerSite,
         Date,
+        Customer,    // the customer a saved quote was made for
         Reference,
         Photo,       // where the photo goes; no text
         Description, // one line of the description

@@ -16,4 +16,12 @@ QString FracTexte(const QString& text, qint16 Partie) {
     return QString();
 }
 
+QString FillTexte(const QString& text, const QStringList& values) {
+    const QStringList fragments = text.split(QString::fromUtf16(TemplateMarker), Qt::KeepEmptyParts);
+    QString filled = fragments.first();
+    for (qsizetype i = 1; i < fragments.size(); ++i)
+        filled += values.value(i - 1) + fragments.at(i);
+    return filled;
+}
+
 } // namespace Fncts

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Fncts {
 
@@ -12,5 +13,9 @@ inline constexpr char16_t TemplateMarker[] = u"¿%";
 // marker is one fragment, and fragments may be empty. A number outside the
 // fragments is reported in the plain message box and gives the empty text.
 QString FracTexte(const QString& text, qint16 Partie);
+
+// The template with its markers replaced by the values, in order. A marker
+// without a value stays empty; values beyond the markers are left out.
+QString FillTexte(const QString& text, const QStringList& values);
 
 } // namespace Fncts

@@ -102,11 +102,11 @@ QString lookup(const char* fullName, const QString& frenchDefault, const QString
     return translated.isEmpty() ? frenchDefault : translated;
 }
 
-Qt::LayoutDirection TextDirection(const QString& lang) {
+QString TextLanguage(const QString& lang) {
     Translators& all = translators();
     QMutexLocker lock(&all.mutex);
     const QTranslator* translator = translatorForLang(all, lang);
-    return QLocale(translator ? translator->language() : kDefaultLanguage).textDirection();
+    return translator ? translator->language() : kDefaultLanguage;
 }
 
 QString OptionKeyName() {
@@ -325,6 +325,51 @@ KAMINOR_TEXT(Txt_CopieMuette_Expl, "Une seule copie de Kaminor s'ouvre à la foi
 // What a screen reader says after a choice
 KAMINOR_TEXT(Txt_AnnonceAussi, "Aussi changé")
 
+// The quote book
+KAMINOR_TEXT(Menu_DevisEnreg, "Enregistrer le devis…")
+KAMINOR_TEXT(Menu_DevisListe, "Devis enregistrés…")
+KAMINOR_TEXT(Menu_DevisExport, "Exporter les devis…")
+KAMINOR_TEXT(Txt_DevisDate, "Date")
+KAMINOR_TEXT(Txt_DevisClient, "Client")
+KAMINOR_TEXT(Txt_DevisContact, "Contact")
+KAMINOR_TEXT(Txt_DevisNote, "Note")
+KAMINOR_TEXT(Txt_DevisDescription, "Description")
+KAMINOR_TEXT(Txt_DevisTauxCI, "Taux du crédit d'impôt")
+KAMINOR_TEXT(Txt_DevisVersion, "Version")
+KAMINOR_TEXT(Txt_DevisTarif, "Empreinte des tarifs")
+KAMINOR_TEXT(Txt_DevisClient_HT, "Nom du client (obligatoire)")
+KAMINOR_TEXT(Txt_DevisContact_HT, "Téléphone ou e-mail (facultatif)")
+KAMINOR_TEXT(Txt_DevisNote_HT, "Facultative")
+KAMINOR_TEXT(Btn_Enregistrer, "Enregistrer")
+KAMINOR_TEXT(Btn_Rouvrir, "Rouvrir")
+KAMINOR_TEXT(Btn_Dupliquer, "Dupliquer…")
+KAMINOR_TEXT(Btn_SupprimerDevis, "Supprimer…")
+KAMINOR_TEXT(Btn_Supprimer, "Supprimer")
+KAMINOR_TEXT(Txt_DevisRecherche, "Rechercher")
+KAMINOR_TEXT(Txt_DevisAucun, "Aucun devis enregistré.")
+KAMINOR_TEXT(Txt_DevisNomRequis, "Indiquez le nom du client.")
+KAMINOR_TEXT(Txt_DevisEchecEnreg, "Le devis n'a pas pu être enregistré.")
+KAMINOR_TEXT(Txt_DevisEchecEcriture, "Le disque est plein ou le dossier “¿%” est protégé en écriture. Les devis enregistrés auparavant sont intacts.")
+KAMINOR_TEXT(Txt_DevisOccupe, "Le registre des devis est occupé par une autre copie de Kaminor. Réessayez dans un instant.")
+KAMINOR_TEXT(Txt_DevisErreur, "Le registre des devis “¿%” n'a pas pu être lu ou écrit : ¿%")
+KAMINOR_TEXT(Txt_DevisSansPilote, "Le module SQLite de Qt (paquet libqt6sql6-sqlite) n'est pas installé.")
+KAMINOR_TEXT(Txt_DevisSansModule, "La bibliothèque des devis de Kaminor est introuvable : ¿%")
+KAMINOR_TEXT(Txt_DevisMisDeCote, "Le registre des devis était endommagé ou n'était pas un registre de Kaminor. Un nouveau registre a été commencé.")
+KAMINOR_TEXT(Txt_DevisMisDeCote_Expl, "L'ancien fichier est conservé, tel quel, sous le nom : ¿%")
+KAMINOR_TEXT(Txt_DevisTropRecent, "Le registre des devis a été écrit par une version plus récente de Kaminor.")
+KAMINOR_TEXT(Txt_DevisTropRecent_Expl, "Il n'a pas été modifié. Installez la dernière version de Kaminor pour l'utiliser : ¿%")
+KAMINOR_TEXT(Txt_DevisPrixChange, "Les prix ont changé depuis ce devis.")
+KAMINOR_TEXT(Txt_DevisPrixChange_Expl, "Coût final le ¿% : ¿%\rCoût final aujourd'hui, le ¿% : ¿%")
+KAMINOR_TEXT(Txt_DevisPlusPropose, "Ce poêle n'est plus proposé tel que le devis le décrit : ¿%")
+KAMINOR_TEXT(Txt_DevisSupprimer, "Supprimer le devis de “¿%” ?")
+KAMINOR_TEXT(Txt_DevisSupprimer_Expl, "Le devis du ¿% sera retiré du registre. Cette action est définitive.")
+KAMINOR_TEXT(Txt_DevisEchecExport, "Les devis n'ont pas pu être exportés.")
+KAMINOR_TEXT(Txt_DevisNomFichier, "Devis Kaminor")
+KAMINOR_TEXT(Txt_DevisUsage, "Utilisation : kaminor --export-quotes FICHIER (ou - pour la sortie standard)")
+KAMINOR_TEXT(Txt_DevisEndommage, "Le registre des devis “¿%” est endommagé ou n'est pas un registre de Kaminor. Il n'a pas été modifié.")
+KAMINOR_TEXT(Txt_DevisEchecLecture, "Les devis enregistrés n'ont pas pu être ouverts.")
+KAMINOR_TEXT(Txt_DevisEchecSuppr, "Le devis n'a pas pu être supprimé.")
+
 const std::array<Entry, CatalogueSize>& catalogue() {
     static const std::array<Entry, CatalogueSize> entries{{
         {"Menu_Fichier", &Menu_Fichier},
@@ -455,6 +500,50 @@ const std::array<Entry, CatalogueSize>& catalogue() {
         {"Txt_RefPierres", &Txt_RefPierres},
         {"Txt_CopieMuette", &Txt_CopieMuette},
         {"Txt_CopieMuette_Expl", &Txt_CopieMuette_Expl},
+        // The quote book
+        {"Menu_DevisEnreg", &Menu_DevisEnreg},
+        {"Menu_DevisListe", &Menu_DevisListe},
+        {"Menu_DevisExport", &Menu_DevisExport},
+        {"Txt_DevisDate", &Txt_DevisDate},
+        {"Txt_DevisClient", &Txt_DevisClient},
+        {"Txt_DevisContact", &Txt_DevisContact},
+        {"Txt_DevisNote", &Txt_DevisNote},
+        {"Txt_DevisDescription", &Txt_DevisDescription},
+        {"Txt_DevisTauxCI", &Txt_DevisTauxCI},
+        {"Txt_DevisVersion", &Txt_DevisVersion},
+        {"Txt_DevisTarif", &Txt_DevisTarif},
+        {"Txt_DevisClient_HT", &Txt_DevisClient_HT},
+        {"Txt_DevisContact_HT", &Txt_DevisContact_HT},
+        {"Txt_DevisNote_HT", &Txt_DevisNote_HT},
+        {"Btn_Enregistrer", &Btn_Enregistrer},
+        {"Btn_Rouvrir", &Btn_Rouvrir},
+        {"Btn_Dupliquer", &Btn_Dupliquer},
+        {"Btn_SupprimerDevis", &Btn_SupprimerDevis},
+        {"Btn_Supprimer", &Btn_Supprimer},
+        {"Txt_DevisRecherche", &Txt_DevisRecherche},
+        {"Txt_DevisAucun", &Txt_DevisAucun},
+        {"Txt_DevisNomRequis", &Txt_DevisNomRequis},
+        {"Txt_DevisEchecEnreg", &Txt_DevisEchecEnreg},
+        {"Txt_DevisEchecEcriture", &Txt_DevisEchecEcriture},
+        {"Txt_DevisOccupe", &Txt_DevisOccupe},
+        {"Txt_DevisErreur", &Txt_DevisErreur},
+        {"Txt_DevisSansPilote", &Txt_DevisSansPilote},
+        {"Txt_DevisSansModule", &Txt_DevisSansModule},
+        {"Txt_DevisMisDeCote", &Txt_DevisMisDeCote},
+        {"Txt_DevisMisDeCote_Expl", &Txt_DevisMisDeCote_Expl},
+        {"Txt_DevisTropRecent", &Txt_DevisTropRecent},
+        {"Txt_DevisTropRecent_Expl", &Txt_DevisTropRecent_Expl},
+        {"Txt_DevisPrixChange", &Txt_DevisPrixChange},
+        {"Txt_DevisPrixChange_Expl", &Txt_DevisPrixChange_Expl},
+        {"Txt_DevisPlusPropose", &Txt_DevisPlusPropose},
+        {"Txt_DevisSupprimer", &Txt_DevisSupprimer},
+        {"Txt_DevisSupprimer_Expl", &Txt_DevisSupprimer_Expl},
+        {"Txt_DevisEchecExport", &Txt_DevisEchecExport},
+        {"Txt_DevisNomFichier", &Txt_DevisNomFichier},
+        {"Txt_DevisUsage", &Txt_DevisUsage},
+        {"Txt_DevisEndommage", &Txt_DevisEndommage},
+        {"Txt_DevisEchecLecture", &Txt_DevisEchecLecture},
+        {"Txt_DevisEchecSuppr", &Txt_DevisEchecSuppr},
     }};
     return entries;
 }

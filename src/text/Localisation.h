@@ -168,7 +168,52 @@ QString Txt_RefPierres(const QString& lang = QString());
 QString Txt_CopieMuette(const QString& lang = QString());
 QString Txt_CopieMuette_Expl(const QString& lang = QString());
 
-inline constexpr std::size_t CatalogueSize = 125;
+// The quote book
+QString Menu_DevisEnreg(const QString& lang = QString());
+QString Menu_DevisListe(const QString& lang = QString());
+QString Menu_DevisExport(const QString& lang = QString());
+QString Txt_DevisDate(const QString& lang = QString());
+QString Txt_DevisClient(const QString& lang = QString());
+QString Txt_DevisContact(const QString& lang = QString());
+QString Txt_DevisNote(const QString& lang = QString());
+QString Txt_DevisDescription(const QString& lang = QString());
+QString Txt_DevisTauxCI(const QString& lang = QString());
+QString Txt_DevisVersion(const QString& lang = QString());
+QString Txt_DevisTarif(const QString& lang = QString());
+QString Txt_DevisClient_HT(const QString& lang = QString());
+QString Txt_DevisContact_HT(const QString& lang = QString());
+QString Txt_DevisNote_HT(const QString& lang = QString());
+QString Btn_Enregistrer(const QString& lang = QString());
+QString Btn_Rouvrir(const QString& lang = QString());
+QString Btn_Dupliquer(const QString& lang = QString());
+QString Btn_SupprimerDevis(const QString& lang = QString());
+QString Btn_Supprimer(const QString& lang = QString());
+QString Txt_DevisRecherche(const QString& lang = QString());
+QString Txt_DevisAucun(const QString& lang = QString());
+QString Txt_DevisNomRequis(const QString& lang = QString());
+QString Txt_DevisEchecEnreg(const QString& lang = QString());
+QString Txt_DevisEchecEcriture(const QString& lang = QString());
+QString Txt_DevisOccupe(const QString& lang = QString());
+QString Txt_DevisErreur(const QString& lang = QString());
+QString Txt_DevisSansPilote(const QString& lang = QString());
+QString Txt_DevisSansModule(const QString& lang = QString());
+QString Txt_DevisMisDeCote(const QString& lang = QString());
+QString Txt_DevisMisDeCote_Expl(const QString& lang = QString());
+QString Txt_DevisTropRecent(const QString& lang = QString());
+QString Txt_DevisTropRecent_Expl(const QString& lang = QString());
+QString Txt_DevisPrixChange(const QString& lang = QString());
+QString Txt_DevisPrixChange_Expl(const QString& lang = QString());
+QString Txt_DevisPlusPropose(const QString& lang = QString());
+QString Txt_DevisSupprimer(const QString& lang = QString());
+QString Txt_DevisSupprimer_Expl(const QString& lang = QString());
+QString Txt_DevisEchecExport(const QString& lang = QString());
+QString Txt_DevisNomFichier(const QString& lang = QString());
+QString Txt_DevisUsage(const QString& lang = QString());
+QString Txt_DevisEndommage(const QString& lang = QString());
+QString Txt_DevisEchecLecture(const QString& lang = QString());
+QString Txt_DevisEchecSuppr(const QString& lang = QString());
+
+inline constexpr std::size_t CatalogueSize = 168;
 
 // Every text of the catalogue, by constant name, in catalogue order.
 struct Entry {
@@ -177,9 +222,10 @@ struct Entry {
 };
 const std::array<Entry, CatalogueSize>& catalogue();
 
-// The direction of the language the texts are given in for lang (the user's
-// language when empty), not of the locale: left to right for French and English.
-Qt::LayoutDirection TextDirection(const QString& lang = QString());
+// The language the texts are given in for lang (the user's language when
+// empty): "fr", the catalogue's own, or the language of the translation used
+// ("en"). Not the locale's: an Arabic locale still reads French texts.
+QString TextLanguage(const QString& lang = QString());
 
 // The translation stored under fullName ("Localisation.Btn_Ok") for lang, or
 // frenchDefault when there is none.

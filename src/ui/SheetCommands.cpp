@@ -38,18 +38,20 @@ QImage printPlaceholder(const QString& reference)
                                                            : Localisation::Txt_VisuelIndispo());
 }
 
-// The dialog's answer: a path, or empty when it was cancelled.
-QString askPdfPath(QWidget* parent, const QString& proposed)
+} // namespace
+
+QString AskSavePath(QWidget* parent, const QString& command, const QString& nameFilter, const QString& suffix,
+                    const QString& proposed)
 {
-    QString caption = Localisation::Menu_FichierEnregPDF();
+    QString caption = command;
     if (caption.endsWith(QChar(0x2026)))
         caption.chop(1);
     QFileDialog dialog(parent, caption);
     dialog.setObjectName(QStringLiteral("SheetFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setNameFilter(nameFilter);
+    dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(QFileInfo(proposed).absolutePath());
     dialog.selectFile(QFileInfo(proposed).fileName());
 
@@ -69,24 +71,32 @@ QString askPdfPath(QWidget* parent, const QString& proposed)
     return dialog.selectedFiles().value(0);
 }
 
-} // namespace
-
 QuoteSheet SheetOfWindow(WinMain& window)
 {
     const Prefs& prefs = App::instance()->prefs;
-    SheetInputs in;
+    SheetInputs in = SheetOfMaker();
     in.dealer = window.pricesShown();
-    in.makerName = QString::fromUtf8(KaminorConfig::MakerName);
-    in.makerSite = QString::fromUtf8(KaminorConfig::MakerSite);
-    in.contactMail = QString::fromUtf8(KaminorConfig::ContactMail);
     in.date = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
     in.reference = window.TextFieldRef->text();
     in.description = window.configurator().RetDescripPoele();
     in.prices = window.configurator().RetPrixPoele();
     in.details = prefs.MyDetails;
+    return SheetWithPhoto(in, window.DossStoves);
+}
 
+SheetInputs SheetOfMaker()
+{
+    SheetInputs in;
+    in.makerName = QString::fromUtf8(KaminorConfig::MakerName);
+    in.makerSite = QString::fromUtf8(KaminorConfig::MakerSite);
+    in.contactMail = QString::fromUtf8(KaminorConfig::ContactMail);
+    return in;
+}
+
+QuoteSheet SheetWithPhoto(const SheetInputs& in, const QString& photoFolder)
+{
     QImage picture;
-    const QString photo = stovePhotoFile(window.DossStoves, in.reference);
+    const QString photo = stovePhotoFile(photoFolder, in.reference);
     if (!photo.isEmpty() && in.reference != RefusedReference)
         picture = QImage(photo);
     if (picture.isNull())
@@ -94,12 +104,17 @@ QuoteSheet SheetOfWindow(WinMain& window)
     return QuoteSheet(SheetLines(in), picture);
 }
 
-QString SheetProposedPath(const QString& reference)
+QString ProposedPath(const QString& fileName)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return QDir(folder).filePath(SheetFileName(reference));
+    return QDir(folder).filePath(fileName);
+}
+
+QString SheetProposedPath(const QString& reference)
+{
+    return ProposedPath(SheetFileName(reference));
 }
 
 bool WriteSheetPdf(const QuoteSheet& sheet, const QString& reference, const QString& path)
@@ -117,7 +132,8 @@ bool WriteSheetPdf(const QuoteSheet& sheet, const QString& reference, const QStr
 
 bool SaveSheetPdf(QWidget* parent, const QuoteSheet& sheet, const QString& reference)
 {
-    const QString path = askPdfPath(parent, SheetProposedPath(reference));
+    const QString path = AskSavePath(parent, Localisation::Menu_FichierEnregPDF(), QStringLiteral("PDF (*.pdf)"),
+                                     QStringLiteral("pdf"), SheetProposedPath(reference));
     if (path.isEmpty())
         return false;
     return WriteSheetPdf(sheet, reference, path);

@@ -21,6 +21,22 @@ class WinMain;
 // the placeholder drawn at print resolution.
 QuoteSheet SheetOfWindow(WinMain& window);
 
+// The inputs of a sheet with the maker's values filled in; the rest is the caller's.
+SheetInputs SheetOfMaker();
+
+// The sheet of these lines with the stove's photo from photoFolder, or the placeholder.
+QuoteSheet SheetWithPhoto(const SheetInputs& in, const QString& photoFolder);
+
+// Asks where to save a file of this kind ("PDF (*.pdf)", suffix "pdf"),
+// proposing `proposed`; the dialog's title is the command's caption. Empty
+// when cancelled. The file responder below answers it in tests.
+QString AskSavePath(QWidget* parent, const QString& command, const QString& nameFilter, const QString& suffix,
+                    const QString& proposed);
+
+// Where a save dialog starts: the file name in the Documents folder (the home
+// folder when there is none).
+QString ProposedPath(const QString& fileName);
+
 // Asks where to save, proposing "<reference>.pdf" in the user's Documents
 // folder, and writes the sheet there whole or not at all. A file that could
 // not be written is reported in the program's message box. True when saved.
@@ -43,7 +59,7 @@ void FichierImprimer(WinMain& window);
 
 // Answering the dialogs without a person (tests).
 //
-// While a file responder is installed, the save dialog is opened as usual and,
+// While a file responder is installed, a save dialog is opened as usual and,
 // as soon as its modal loop runs, the responder is called with it; the path it
 // returns is the answer, an empty one cancels.
 using SheetFileResponder = std::function<QString(QFileDialog&)>;

@@ -14,6 +14,7 @@
 #include "ui/Accessibility.h"
 #include "ui/DecPosCtrl.h"
 #include "ui/PriceField.h"
+#include "ui/QuoteCommands.h"
 #include "ui/ReferenceCommands.h"
 #include "ui/SheetCommands.h"
 #include "ui/WinInfos.h"
@@ -111,6 +112,10 @@ WinMain::WinMain(App& app, QWidget* parent)
     connect(&m_app, &App::printSheetRequested, this, [this] { FichierImprimer(*this); });
     connect(&m_app, &App::saveSheetRequested, this, [this] { FichierEnregPDF(*this); });
     connect(&m_app, &App::openReferenceRequested, this, [this] { FichierOuvRef(*this); });
+    m_quotes = new QuoteCommands(*this);
+    connect(&m_app, &App::saveQuoteRequested, m_quotes, &QuoteCommands::FichierEnregDevis);
+    connect(&m_app, &App::quoteBookRequested, m_quotes, &QuoteCommands::FichierDevisListe);
+    connect(&m_app, &App::exportQuotesRequested, m_quotes, &QuoteCommands::FichierExportDevis);
 }
 
 WinMain::~WinMain()

@@ -38,6 +38,7 @@ namespace Kaminor {
 class Announcer;
 class App;
 class FocusRing;
+class QuoteCommands;
 class UpdateCheck;
 
 class WinMain : public QMainWindow, public ConfigView, public PrefsWindowHost {
@@ -101,6 +102,7 @@ public:
 
     Configurator& configurator() { return *m_config; }
     UpdateCheck* SocketVerMaJ() const { return m_update; }
+    QuoteCommands* quoteCommands() const { return m_quotes; }
     QButtonGroup* radioGroup(Group group) const { return m_groups[static_cast<int>(group)]; }
     QRadioButton* radioButton(Group group, int index) const;
     CanvasStove* canvas() const { return CanvasStove_; }
@@ -179,6 +181,7 @@ private:
     std::array<QButtonGroup*, GroupCount> m_groups{};
     std::unique_ptr<Configurator> m_config;
     UpdateCheck* m_update = nullptr;
+    QuoteCommands* m_quotes = nullptr;
     // The help texts the controls were built with, one per help-tag control.
     QStringList MemHlpTgTxt;
     FocusRing* m_focusRing = nullptr;

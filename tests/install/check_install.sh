@@ -48,7 +48,8 @@ deb)
     # The libraries come from the computed dependencies, not from a hand-written list.
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6 libcanberra0 qt6-translations-l10n; do
+    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6 libcanberra0 \
+               libqt6sql6 libqt6sql6-sqlite qt6-translations-l10n; do
         grep -Eq "(^|[ ,])$lib([ (,]|$)" <<<"$depends" || fail "the package does not depend on $lib"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = kaminor ] || fail "package name is not kaminor"
@@ -70,16 +71,16 @@ need_file "$contents/Comparateur/index.html"
 compgen -G "$contents/StovesDoss/*.jpg" >/dev/null || fail "no photo in share/kaminor/StovesDoss"
 compgen -G "$contents/StovesDossTest/*.jpg" >/dev/null || fail "no photo in share/kaminor/StovesDossTest"
 compgen -G "$contents/translations/kaminor_*.qm" >/dev/null || fail "no compiled translation in share/kaminor/translations"
-# Sound and network come in libraries loaded when needed, not with the program.
+# Sound, network and the quote book come in libraries loaded when needed, not with the program.
 plugins=$prefix/lib/kaminor
-for f in libkaminor_sound.so libkaminor_http.so; do
+for f in libkaminor_sound.so libkaminor_http.so libkaminor_quotes.so; do
     need_file "$plugins/$f"
 done
 if [ -x "$prefix/bin/kaminor" ]; then
     needed=$(readelf -d "$prefix/bin/kaminor" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
     grep -Eq '^libQt6Widgets' <<<"$needed" || fail "readelf finds no library needed by bin/kaminor"
-    if grep -Eq '^(libQt6Network|libcanberra)' <<<"$needed"; then
-        fail "bin/kaminor links $(grep -E '^(libQt6Network|libcanberra)' <<<"$needed" | tr '\n' ' ')"
+    if grep -Eq '^(libQt6(Multimedia|Network|Sql)|libcanberra)' <<<"$needed"; then
+        fail "bin/kaminor links $(grep -E '^(libQt6(Multimedia|Network|Sql)|libcanberra)' <<<"$needed" | tr '\n' ' ')"
     fi
 fi
 
@@ -172,6 +173,13 @@ PREFS
 }
 
 run_once "with its libraries"
+# The quote book's library and Qt's SQLite driver are found: an export of a
+# book that does not exist yet is its header row alone.
+env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$home/data" LANG=C.UTF-8 \
+    "$prefix/bin/kaminor" --export-quotes "$work/quotes.csv" >"$work/export.log" 2>&1 \
+    || { cat "$work/export.log"; fail "the installed program could not export the quotes"; }
+[ "$(wc -l <"$work/quotes.csv" 2>/dev/null)" = 1 ] || fail "the export of an empty book is not one header row"
+[ ! -e "$home/data/Kaminor" ] || fail "the export made a quote book"
 # Without them it still starts, silently, and quits the usual way.
 if [ -d "$plugins" ]; then
     mv "$plugins" "$work/plugins-aside"

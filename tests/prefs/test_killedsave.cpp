@@ -1,15 +1,13 @@
 // A save killed at any moment leaves the previous file or the new one, whole.
+#include "KilledProcess.h"
 #include "SaveSets.h"
 #include "text/Feedback.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 using namespace Kaminor;
 
@@ -72,40 +70,29 @@ void TestKilledSave::killedAtRandomMoments()
     // The saver starts from record 0 and writes record 1 first.
     QCOMPARE(readBytes(path), texts[0]);
 
-    QRandomGenerator rng(Seed);
     int holds[2] = {0, 0};
     clock.restart();
-    for (int run = 0; run < Runs; ++run) {
-        const int delayUs = int(rng.bounded(MaxDelayUs));
-        const QString where = QStringLiteral("seed %1, run %2, kill after %3 us").arg(Seed).arg(run).arg(delayUs);
+    const bool ran = KilledProcess::killAtRandomMoments(
+        QStringLiteral(KAMINOR_PREFS_SAVER), {dir.path()}, {Runs, MaxDelayUs, Seed}, [&](const QString& where) {
+            const QByteArray now = readBytes(path);
+            const int which = now == texts[0] ? 0 : now == texts[1] ? 1 : -1;
+            QVERIFY2(which >= 0,
+                     qPrintable(where + QStringLiteral(": the file holds %1 bytes, neither text (%2 or %3)")
+                                            .arg(now.size()).arg(texts[0].size()).arg(texts[1].size())));
+            ++holds[which];
 
-        QProcess saver;
-        saver.start(QStringLiteral(KAMINOR_PREFS_SAVER), {dir.path()});
-        QVERIFY2(saver.waitForStarted(10000), qPrintable(where + QStringLiteral(": ") + saver.errorString()));
-        QVERIFY2(saver.waitForReadyRead(10000), qPrintable(where + QStringLiteral(": the saver did not start")));
-        QThread::usleep(ulong(delayUs));
-        saver.kill();
-        QVERIFY2(saver.waitForFinished(10000), qPrintable(where));
-        // A saver that stopped by itself could not save.
-        QVERIFY2(saver.exitStatus() == QProcess::CrashExit,
-                 qPrintable(where + QStringLiteral(": ") + QString::fromLocal8Bit(saver.readAllStandardError())));
-
-        const QByteArray now = readBytes(path);
-        const int which = now == texts[0] ? 0 : now == texts[1] ? 1 : -1;
-        QVERIFY2(which >= 0, qPrintable(where + QStringLiteral(": the file holds %1 bytes, neither text (%2 or %3)")
-                                                    .arg(now.size()).arg(texts[0].size()).arg(texts[1].size())));
-        ++holds[which];
-
-        // And the program reads it back as that record.
-        Prefs prefs;
-        QRect bounds;
-        Selection selection;
-        QVERIFY2(!PrefsCharger(prefs, dir.path(), bounds, selection, QSize(1920, 1080)), qPrintable(where));
-        const SaveSets::Set expected = SaveSets::make(which);
-        QCOMPARE(prefs.PasswPrix, expected.prefs.PasswPrix);
-        QCOMPARE(bounds, expected.bounds);
-        QCOMPARE(selection, expected.selection);
-    }
+            // And the program reads it back as that record.
+            Prefs prefs;
+            QRect bounds;
+            Selection selection;
+            QVERIFY2(!PrefsCharger(prefs, dir.path(), bounds, selection, QSize(1920, 1080)), qPrintable(where));
+            const SaveSets::Set expected = SaveSets::make(which);
+            QCOMPARE(prefs.PasswPrix, expected.prefs.PasswPrix);
+            QCOMPARE(bounds, expected.bounds);
+            QCOMPARE(selection, expected.selection);
+        });
+    if (!ran)
+        return;
     qInfo("%d kills in %lld ms, one save takes %lld us: the file held each text %d and %d times; "
           "left in the folder: %s",
           Runs, clock.elapsed(), saveUs, holds[0], holds[1], qPrintable(entries(dir.path()).join(QStringLiteral(", "))));

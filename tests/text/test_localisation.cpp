@@ -132,7 +132,10 @@ private slots:
 
         // Texts that read the same in both languages: proper names, symbols, "FAQ".
         const QSet<QString> same{"RdBtnBody_KD", "RdBtnBody_TS", "RdBtnBody_OV", "RdBtnBody_ZT",
-                                 "RdBtnBody_HD", "LbCurrency",   "Txt_Attente",  "Btn_FAQ"};
+                                 "RdBtnBody_HD", "LbCurrency",   "Txt_Attente",  "Btn_FAQ",
+                                 // The quote book's columns
+                                 "Txt_DevisDate", "Txt_DevisContact", "Txt_DevisNote", "Txt_DevisDescription",
+                                 "Txt_DevisVersion"};
         QSet<QString> names;
         for (const auto& entry : catalogue) {
             const QString name = QString::fromLatin1(entry.name);

@@ -1,5 +1,5 @@
-// The windows read left to right, as their French or English texts do, under
-// any locale: CTest runs this test under French and again under Arabic, Persian
+// The windows read left to right, as their French or English texts do, and
+// Qt's own words are French, under any locale: CTest runs this test under French and again under Arabic, Persian
 // and Hebrew locales, whose Qt translations lay windows out right to left.
 #include "WindowFixture.h"
 #include "app/App.h"
@@ -83,6 +83,14 @@ private slots:
         QVERIFY2(lefts[0] < lefts[1] && lefts[1] < lefts[2],
                  qPrintable(QStringLiteral("Fichier %1, Édition %2, Aide %3").arg(lefts[0]).arg(lefts[1]).arg(lefts[2])));
         QVERIFY(lefts[0] < menus.bar->width() / 2);
+    }
+
+    // Qt's own words (a text field's context menu) are in the language of the
+    // window's texts, not in the locale's.
+    void qtWordsInTheTextsLanguage()
+    {
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("Cop&ier"));
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Tout sélectionner"));
     }
 
     // Boxes before their captions, captions from the left, scroll bars on the right.

@@ -200,9 +200,13 @@ private slots:
         row("FichMenu", 2, "FichierEnregPDF", QStringLiteral("Enregistrer la fiche en PDF…"), "Ctrl+Shift+P",
             QAction::NoRole);
         row("FichMenu", 3, "UntitledSeparator2", QString(), "", QAction::NoRole);
-        row("FichMenu", 4, "FichierFermer", QStringLiteral("Fermer"), "Ctrl+W", QAction::NoRole);
-        row("FichMenu", 5, "UntitledSeparator1", QString(), "", QAction::NoRole);
-        row("FichMenu", 6, "FichierQuitter", QStringLiteral("Quitter"), "Ctrl+Q", QAction::QuitRole);
+        row("FichMenu", 4, "FichierEnregDevis", QStringLiteral("Enregistrer le devis…"), "Ctrl+S", QAction::NoRole);
+        row("FichMenu", 5, "FichierDevisListe", QStringLiteral("Devis enregistrés…"), "Ctrl+O", QAction::NoRole);
+        row("FichMenu", 6, "FichierExportDevis", QStringLiteral("Exporter les devis…"), "", QAction::NoRole);
+        row("FichMenu", 7, "UntitledSeparator3", QString(), "", QAction::NoRole);
+        row("FichMenu", 8, "FichierFermer", QStringLiteral("Fermer"), "Ctrl+W", QAction::NoRole);
+        row("FichMenu", 9, "UntitledSeparator1", QString(), "", QAction::NoRole);
+        row("FichMenu", 10, "FichierQuitter", QStringLiteral("Quitter"), "Ctrl+Q", QAction::QuitRole);
         row("EditMenu", 0, "EditCut", QStringLiteral("Couper"), "Ctrl+X", QAction::NoRole);
         row("EditMenu", 1, "EditCopy", QStringLiteral("Copier"), "Ctrl+C", QAction::NoRole);
         row("EditMenu", 2, "EditPaste", QStringLiteral("Coller"), "Ctrl+V", QAction::NoRole);

@@ -1,0 +1,86 @@
+// A quote book of many quotes for the benchmark, made in one transaction.
+//
+//   bench_quotes_fill <book file> <count>
+//
+// The first quote is saved as the program saves one (a dealer's Tessa with its
+// seven description lines and four price lines); the others copy it with
+// their own date, customer, contact, note and amounts, a day and a half apart.
+#include "core/Quote.h"
+#include "quotes/SqliteQuoteBook.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cstdio>
+
+using namespace Kaminor;
+
+namespace {
+
+int fail(const QString& why)
+{
+    std::fprintf(stderr, "bench_quotes_fill: %s\n", qPrintable(why));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3)
+        return fail(QStringLiteral("usage: bench_quotes_fill <book file> <count>"));
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    const int count = QByteArray(argv[2]).toInt();
+
+    QuoteInputs in;
+    in.selection = {.body = 1, .color = 1, .side = 3, .plate = 1, .tablet = 1, .doorLogs = 1, .tva = 2};
+    in.dealer = true;
+    in.coefficient = 1.25;
+    in.customer = QStringLiteral("Lefèvre 0");
+    in.contact = QStringLiteral("06 12 34 56 78");
+    in.note = QStringLiteral("Pose prévue au printemps, conduit à vérifier");
+    in.description = QStringLiteral(
+        " - Tessa Noir\r\n   - Cotés : Granit noir\r\n   - Plaque de dessus : Granit noir\r\n"
+        "   - Tablette chauffe-plat : Granit noir\r\n   - Porte verre sérigraphié : Oui\r\n"
+        "   - Porte de bûcher : Verre sérigraphié\r\n   - Adapt racc air ext : …\r\n");
+    in.priceText = QStringLiteral("Prix HT : 3935,04 €\r\nPrix TTC : 4722,05 € - TVA 20%\r\n"
+                                  "Crédit d'impôt : 0,00 € - CI 0%\r\nCoût final : 4722,05 € \r\n");
+    const std::optional<Quote> first = makeQuote(in, QDateTime(QDate(2020, 1, 1), QTime(9, 0)));
+    {
+        SqliteQuoteBook book(path);
+        if (!first || !book.open(QuoteBook::Mode::Desk).ok || book.save(*first) == 0)
+            return fail(QStringLiteral("cannot make the book at ") + path);
+    }
+
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(path);
+        const QString copies = QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+            " INSERT INTO quotes (saved_at, priced_at, customer, contact, note, body, door_glass, color, side, plate,"
+            " tablet, door_logs, tva, cred_imp, reference, description, price_text, pri_ht, pri_ttc,"
+            " cred_imp_amount, cout_fin, tva_rate, cred_imp_rate, coefficient, version, price_fingerprint)"
+            " SELECT strftime('%Y-%m-%dT%H:%M:%fZ', '2020-01-01 09:00', '+' || (i * 2160) || ' minutes'),"
+            " strftime('%Y-%m-%dT%H:%M:%fZ', '2020-01-01 09:00', '+' || (i * 2160) || ' minutes'),"
+            " (CASE i % 8 WHEN 0 THEN 'Lefèvre' WHEN 1 THEN 'Martin' WHEN 2 THEN 'Durand' WHEN 3 THEN 'Bernard'"
+            "  WHEN 4 THEN 'Petit' WHEN 5 THEN 'Roux' WHEN 6 THEN 'Faure' ELSE 'Girard' END) || ' ' || i,"
+            " printf('06 %08d', (i * 7919) % 100000000), 'Devis n° ' || i || ', pose à prévoir',"
+            " body, door_glass, color, side, plate, tablet, door_logs, tva, cred_imp, reference, description,"
+            " price_text, pri_ht + i, pri_ttc + i, cred_imp_amount, cout_fin + i, tva_rate, cred_imp_rate,"
+            " coefficient, version, price_fingerprint FROM quotes, n WHERE quotes.id = 1")
+                                   .arg(count - 1);
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("BEGIN")) && q.exec(copies) && q.exec(QStringLiteral("COMMIT"));
+            if (!ok)
+                fail(q.lastError().text());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,53 @@
+#include "app/QuoteBookAccess.h"
+
+#include "app/Plugins.h"
+#include "text/FracTexte.h"
+#include "text/Localisation.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Kaminor {
+
+std::unique_ptr<QuoteBook> loadQuoteBook(const QString& path, BookError& error)
+{
+    std::unique_ptr<QuoteBook> book = Plugins::createQuoteBook(path);
+    if (!book)
+        error = {BookProblem::NoLibrary, Plugins::quoteBookLibrary()};
+    return book;
+}
+
+BookMessage bookMessage(const QString& failure, const BookError& error, const QString& bookPath)
+{
+    namespace T = Localisation;
+    const QString shownPath = QDir::toNativeSeparators(bookPath);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(bookPath).absolutePath());
+    switch (error.problem) {
+    case BookProblem::TooNew:
+        return {T::Txt_DevisTropRecent(), Fncts::FillTexte(T::Txt_DevisTropRecent_Expl(), {shownPath})};
+    case BookProblem::Damaged:
+        return {failure, Fncts::FillTexte(T::Txt_DevisEndommage(), {shownPath})};
+    case BookProblem::WriteFailed:
+        // The folder the store could not write, when it says which.
+        return {failure, Fncts::FillTexte(T::Txt_DevisEchecEcriture(),
+                                          {QFileInfo(error.detail).isDir() ? QDir::toNativeSeparators(error.detail)
+                                                                          : folder})};
+    case BookProblem::NoFolder:
+        return {failure, Fncts::FillTexte(T::Txt_DevisEchecEcriture(), {QStringLiteral("~/.local/share")})};
+    case BookProblem::Busy: return {failure, T::Txt_DevisOccupe()};
+    case BookProblem::NoDriver: return {failure, T::Txt_DevisSansPilote()};
+    case BookProblem::NoLibrary:
+        return {failure, Fncts::FillTexte(T::Txt_DevisSansModule(), {QDir::toNativeSeparators(error.detail)})};
+    case BookProblem::None:
+    case BookProblem::Other: break;
+    }
+    return {failure, Fncts::FillTexte(T::Txt_DevisErreur(), {shownPath, error.detail})};
+}
+
+BookMessage setAsideMessage(const QString& keptAs)
+{
+    namespace T = Localisation;
+    return {T::Txt_DevisMisDeCote(), Fncts::FillTexte(T::Txt_DevisMisDeCote_Expl(), {QDir::toNativeSeparators(keptAs)})};
+}
+
+} // namespace Kaminor

@@ -1,0 +1,26 @@
+// The quotes exported as a CSV file (core/QuoteCsv.h): from the File menu, and
+// from the command line, `kaminor --export-quotes FILE`, with no window, for a
+// dealer's script or accounting tool.
+#pragma once
+
+#include "app/QuoteBookAccess.h"
+
+#include <optional>
+
+namespace Kaminor {
+
+// Writes every quote of the open book to path, whole or not at all ("-" is
+// the standard output). Nothing when it was written; otherwise what to tell
+// the user.
+std::optional<BookMessage> ExportQuotes(QuoteBook& book, const QString& path);
+
+// When the arguments are "--export-quotes FILE", exports the quote book of
+// the user's data folder and returns the exit code: 0 when the file was
+// written, 1 when it could not be (the reason on the standard error, in the
+// user's language), 2 for a wrong use. Makes no window and needs no display;
+// reads the book while another copy of the program uses it, and never makes,
+// changes or sets aside a book (an older book is brought up to date as the
+// program would). Nothing for other arguments: the program starts as usual.
+std::optional<int> ExportQuotesCommand(int argc, char* argv[]);
+
+} // namespace Kaminor

@@ -1,0 +1,163 @@
+#include "Quote.h"
+
+#include "Prices.h"
+#include "Rules.h"
+#include "text/Localisation.h"
+
+#include "KaminorConfig.h"
+
+#include <QCryptographicHash>
+
+namespace Kaminor {
+
+std::optional<QuotePrices> quotePrices(const Selection& selection, double coefficient)
+{
+    const Evaluation ev = evaluate(selection, selection);
+    if (!ev.accepted)
+        return std::nullopt;
+    const double tva = tvaRate(selection.tva);
+    const double credImp = credImpRate(selection.credImp);
+    const Amounts a = computeAmounts(ev.pieces, coefficient, tva, credImp);
+    QuotePrices p;
+    p.priHT = centsAsShown(a.priHT);
+    p.priTTC = centsAsShown(a.priTTC);
+    p.credImp = centsAsShown(a.credImp);
+    p.coutFin = centsAsShown(a.coutFin);
+    p.tvaRate = tva;
+    p.credImpRate = credImp;
+    p.coefficient = coefficient;
+    return p;
+}
+
+std::optional<Quote> makeQuote(const QuoteInputs& in, const QDateTime& now)
+{
+    const Evaluation ev = evaluate(in.selection, in.selection);
+    if (!ev.accepted)
+        return std::nullopt;
+    Quote q;
+    q.savedAt = now;
+    q.pricedAt = now;
+    q.customer = in.customer.trimmed();
+    q.contact = in.contact.trimmed();
+    q.note = in.note.trimmed();
+    q.selection = in.selection;
+    q.reference = ev.reference;
+    q.description = in.description;
+    if (in.dealer) {
+        q.prices = quotePrices(in.selection, in.coefficient);
+        q.priceText = in.priceText;
+    }
+    q.version = QString::fromUtf8(KaminorConfig::Version);
+    q.priceFingerprint = priceTableFingerprint();
+    return q;
+}
+
+qint64 centsAsShown(double amount)
+{
+    // The same rounding as the window's text, read back without its separator.
+    QString text = QString::number(amount, 'f', 2);
+    text.remove(QLatin1Char('.'));
+    return text.toLongLong();
+}
+
+QString formatCents(qint64 cents)
+{
+    return formatAmount(double(cents) / 100);
+}
+
+bool customerNameOk(const QString& name)
+{
+    return !name.trimmed().isEmpty();
+}
+
+QString modelName(int body)
+{
+    namespace T = Localisation;
+    switch (body) {
+    case 0: return T::RdBtnBody_KD();
+    case 1: return T::RdBtnBody_TS();
+    case 2: return T::RdBtnBody_OV();
+    case 3: return T::RdBtnBody_ZT();
+    case 4: return T::RdBtnBody_HD();
+    }
+    return QString();
+}
+
+QString priceTableFingerprint()
+{
+    static const QString fingerprint = [] {
+        // Every stove's price before VAT at coefficient 1, then the rates.
+        QByteArray tables;
+        for (const Stove& stove : buildableStoves()) {
+            const Evaluation ev = evaluate(stove.selection, stove.selection);
+            tables += stove.reference.toLatin1() + '=';
+            tables += QByteArray::number(computeAmounts(ev.pieces, 1, 0, 0).priHT, 'f', 2) + '\n';
+        }
+        for (double rate : TabTVA)
+            tables += "TVA=" + QByteArray::number(rate, 'g', 17) + '\n';
+        for (double rate : TabCredImp)
+            tables += "CI=" + QByteArray::number(rate, 'g', 17) + '\n';
+        const QByteArray hash = QCryptographicHash::hash(tables, QCryptographicHash::Sha256);
+        return QString::fromLatin1(hash.toHex().left(16));
+    }();
+    return fingerprint;
+}
+
+QString searchFolded(const QString& text)
+{
+    // Plain ASCII, most names and notes, needs neither decomposing nor case folding.
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+        QString folded;
+        folded.reserve(text.size());
+        bool blank = true; // no blank at the start, one at most between words
+        for (const QChar c : text) {
+            if (c.isSpace()) {
+                if (!blank)
+                    folded += QLatin1Char(' ');
+                blank = true;
+                continue;
+            }
+            blank = false;
+            folded += c.toLower();
+        }
+        if (folded.endsWith(QLatin1Char(' ')))
+            folded.chop(1);
+        return folded;
+    }
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+            || category == QChar::Mark_Enclosing)
+            continue;
+        folded += c;
+    }
+    return folded.toCaseFolded().simplified();
+}
+
+QString searchText(const QuoteSummary& summary)
+{
+    // A separator no search can type, so that a search does not run from one field into the next.
+    const QChar separator(0x1f);
+    return searchFolded(summary.customer) + separator + searchFolded(summary.contact) + separator
+           + searchFolded(summary.note) + separator + searchFolded(summary.reference);
+}
+
+QuoteLine quoteLine(const QuoteSummary& summary)
+{
+    return {summary, searchText(summary), searchFolded(summary.customer), summary.savedAt.toMSecsSinceEpoch()};
+}
+
+QuoteSummary quoteSummary(const Quote& quote)
+{
+    return {quote.id,        quote.savedAt,  quote.customer,       quote.contact,
+            quote.note,      quote.reference, quote.selection.body,
+            quote.prices ? std::optional(quote.prices->coutFin) : std::nullopt};
+}
+
+} // namespace Kaminor

@@ -1,0 +1,86 @@
+// The quote book: the dealer's saved quotes in a database of the user's data
+// folder. The program reaches it through this interface; the database itself
+// lives in a library of its own, loaded at the first quote command
+// (app/Plugins.h), so that neither it nor Qt SQL is loaded at start-up.
+#pragma once
+
+#include "core/Quote.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace Kaminor {
+
+// What went wrong, for the message the user gets.
+enum class BookProblem {
+    None,
+    WriteFailed, // a full disk, a write-protected folder or file: nothing was changed
+    Busy,        // another copy kept the book longer than the wait
+    TooNew,      // written by a newer version of the program: refused and left as it is
+    Damaged,     // damaged, or not a quote book (found while only reading)
+    NoDriver,    // Qt's SQLite driver is not installed
+    NoLibrary,   // the book's own library cannot be loaded
+    NoFolder,    // the system names no data folder
+    Other,
+};
+
+struct BookError {
+    BookProblem problem = BookProblem::None;
+    QString detail; // the database's own words, or the path concerned
+};
+
+class QuoteBook {
+public:
+    enum class Mode {
+        // The program's: a missing book is made, an older one brought up to
+        // date, a damaged or foreign file kept aside under a new name and a new
+        // book started in its place.
+        Desk,
+        // For reading only (the export, the book window's lines read ahead): a
+        // missing book reads as an empty one, nothing is made or set aside, and
+        // a damaged one is an error; an older book is brought up to date as the
+        // program would.
+        Reading,
+    };
+
+    struct Opening {
+        bool ok = false;
+        QString setAside; // where a damaged or foreign file was kept, if one was
+        BookError error;  // why the book could not be opened
+    };
+
+    virtual ~QuoteBook() = default;
+
+    virtual QString path() const = 0;
+
+    // Opens the book; once open, it stays open until the object goes.
+    virtual Opening open(Mode mode) = 0;
+    virtual bool isOpen() const = 0;
+
+    // Stores the quote in one transaction: the book holds it whole or not at
+    // all. Its new id, or 0 (see lastError()).
+    virtual qint64 save(const Quote& quote) = 0;
+    // False when the quote could not be removed (an unknown id is no error).
+    virtual bool remove(qint64 id) = 0;
+    // The book window's lines, newest first.
+    virtual std::optional<QList<QuoteSummary>> summaries() = 0;
+    // One quote; none when it is not there or could not be read (lastError() tells).
+    virtual std::optional<Quote> quote(qint64 id) = 0;
+    // Every quote, oldest first.
+    virtual std::optional<QList<Quote>> quotes() = 0;
+
+    // What the last call that failed met.
+    virtual BookError lastError() const = 0;
+};
+
+// "Devis.sqlite" in the user's data folder (~/.local/share/Kaminor/); empty
+// when the system names none.
+QString defaultQuoteBookPath();
+
+} // namespace Kaminor
+
+// What the book's library exports, under this name: a new book at path, not yet opened.
+inline constexpr char KaminorQuoteBookEntryName[] = "kaminor_quote_book_v1";
+using KaminorQuoteBookEntry = Kaminor::QuoteBook* (*)(const QString& path);

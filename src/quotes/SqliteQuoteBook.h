@@ -1,0 +1,54 @@
+// The quote book in an SQLite database, through Qt SQL.
+//
+// One table, "quotes", one row per quote. The file is marked as ours
+// (PRAGMA application_id) and carries its schema's version (PRAGMA
+// user_version); a book of an older version is brought up to date in one
+// transaction when it is opened. The journal is a write-ahead log and every
+// change is one transaction, written through to the disk before it returns:
+// a program killed at any moment leaves the book as it was before the change
+// or as it is after it.
+#pragma once
+
+#include "quotes/QuoteBook.h"
+
+namespace Kaminor {
+
+// The file's mark: "KMND".
+inline constexpr qint32 QuoteBookApplicationId = 0x4B4D4E44;
+// The schema's version. 1: the quotes table. 2: the date of a quote's prices
+// (a copy keeps its original's) and an index on the date.
+inline constexpr int QuoteBookSchemaVersion = 2;
+
+class SqliteQuoteBook final : public QuoteBook {
+public:
+    explicit SqliteQuoteBook(const QString& path);
+    ~SqliteQuoteBook() override;
+
+    QString path() const override { return m_path; }
+    Opening open(Mode mode) override;
+    bool isOpen() const override { return m_open; }
+    qint64 save(const Quote& quote) override;
+    bool remove(qint64 id) override;
+    std::optional<QList<QuoteSummary>> summaries() override;
+    std::optional<Quote> quote(qint64 id) override;
+    std::optional<QList<Quote>> quotes() override;
+    BookError lastError() const override { return m_error; }
+
+private:
+    enum class Found { Book, Empty, Foreign, TooNew, Unreadable };
+
+    bool connect();
+    void disconnect();
+    Found inspect(int& version);
+    bool upgrade(int from);
+    bool setAside(QString& keptAs);
+    bool fail(BookProblem problem, const QString& detail);
+
+    QString m_path;
+    QString m_connection;
+    bool m_open = false;
+    bool m_missing = false; // opened for reading, and there is no book: it reads as empty
+    BookError m_error;
+};
+
+} // namespace Kaminor

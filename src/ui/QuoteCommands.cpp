@@ -1,0 +1,355 @@
+#include "ui/QuoteCommands.h"
+
+#include "app/App.h"
+#include "app/Fncts.h"
+#include "app/QuoteExport.h"
+#include "core/FnctsState.h"
+#include "text/FracTexte.h"
+#include "text/Localisation.h"
+#include "ui/SheetCommands.h"
+#include "ui/WinDevis.h"
+#include "ui/WinEnregDevis.h"
+#include "ui/WinMain.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QThread>
+
+namespace Kaminor {
+
+namespace {
+
+QString shortDate(const QDateTime& moment)
+{
+    return QLocale().toString(moment.toLocalTime().date(), QLocale::ShortFormat);
+}
+
+QString amount(qint64 cents)
+{
+    return formatCents(cents) + QLatin1Char(' ') + Localisation::LbCurrency();
+}
+
+} // namespace
+
+QuoteCommands::QuoteCommands(WinMain& window)
+    : QObject(&window)
+    , m_window(window)
+{
+}
+
+QuoteCommands::~QuoteCommands()
+{
+    finishReading();
+}
+
+QString QuoteCommands::bookPath() const
+{
+    return m_path.isNull() ? defaultQuoteBookPath() : m_path;
+}
+
+void QuoteCommands::setBookPath(const QString& path)
+{
+    finishReading();
+    m_book.reset();
+    m_lines.reset();
+    m_path = path;
+}
+
+void QuoteCommands::readAhead()
+{
+    const QString path = bookPath();
+    if (m_reader || m_lines || m_book || path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    // The library is loaded here; the book is opened, read and closed in the
+    // other thread, which its connection to the database belongs to.
+    BookError error;
+    std::shared_ptr<QuoteBook> reading = loadQuoteBook(path, error);
+    if (!reading)
+        return;
+    const int changes = m_changes;
+    m_reader = QThread::create([this, reading, changes]() mutable {
+        std::optional<QList<QuoteLine>> read;
+        if (reading->open(QuoteBook::Mode::Reading).ok) {
+            if (const std::optional<QList<QuoteSummary>> summaries = reading->summaries()) {
+                QList<QuoteLine> lines;
+                lines.reserve(summaries->size());
+                for (const QuoteSummary& summary : *summaries)
+                    lines.append(quoteLine(summary));
+                read = std::move(lines);
+            }
+        }
+        reading.reset();
+        // A problem is for the first command to meet and tell.
+        if (read)
+            QMetaObject::invokeMethod(
+                this,
+                [this, lines = std::move(*read), changes]() mutable {
+                    // Read before a quote was stored or removed: out of date.
+                    if (changes == m_changes && !m_lines)
+                        m_lines = std::move(lines);
+                },
+                Qt::QueuedConnection);
+    });
+    connect(m_reader, &QThread::finished, this, &QuoteCommands::finishReading);
+    m_reader->start(QThread::LowPriority);
+}
+
+void QuoteCommands::finishReading()
+{
+    if (!m_reader)
+        return;
+    m_reader->wait();
+    delete m_reader;
+    m_reader = nullptr;
+    // The lines it read, if they are on their way.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+std::optional<QList<QuoteLine>> QuoteCommands::lines(QuoteBook& book)
+{
+    finishReading();
+    if (!m_lines) {
+        const std::optional<QList<QuoteSummary>> summaries = book.summaries();
+        if (!summaries)
+            return std::nullopt;
+        QList<QuoteLine> lines;
+        lines.reserve(summaries->size());
+        for (const QuoteSummary& summary : *summaries)
+            lines.append(quoteLine(summary));
+        m_lines = std::move(lines);
+    }
+    return m_lines;
+}
+
+void QuoteCommands::changed(const std::function<void(QList<QuoteLine>&)>& change)
+{
+    ++m_changes;
+    if (m_lines)
+        change(*m_lines);
+}
+
+void QuoteCommands::tell(const BookMessage& message, qint16 icon)
+{
+    Fncts::MyDialogBox(message.message, message.explanation, Localisation::Btn_Ok(), QString(), QString(), icon);
+}
+
+QuoteBook* QuoteCommands::book(const QString& failure)
+{
+    if (m_book && m_book->isOpen())
+        return m_book.get();
+    const QString path = bookPath();
+    BookError error;
+    if (!m_book)
+        m_book = loadQuoteBook(path, error);
+    if (!m_book) {
+        tell(bookMessage(failure, error, path));
+        return nullptr;
+    }
+    const QuoteBook::Opening opening = m_book->open(QuoteBook::Mode::Desk);
+    if (!opening.setAside.isEmpty()) {
+        // Lines read ahead from the file set aside are not this book's.
+        finishReading();
+        m_lines.reset();
+        tell(setAsideMessage(opening.setAside), 0);
+    }
+    if (!opening.ok) {
+        tell(bookMessage(failure, opening.error, path));
+        return nullptr;
+    }
+    return m_book.get();
+}
+
+std::optional<Quote> QuoteCommands::load(qint64 id, const QString& failure)
+{
+    QuoteBook* b = book(failure);
+    if (!b)
+        return std::nullopt;
+    std::optional<Quote> quote = b->quote(id);
+    if (!quote && b->lastError().problem != BookProblem::None)
+        tell(bookMessage(failure, b->lastError(), b->path()));
+    return quote;
+}
+
+void QuoteCommands::FichierEnregDevis()
+{
+    if (!Fncts::DrapMenu)
+        return;
+    namespace T = Localisation;
+    QuoteBook* b = book(T::Txt_DevisEchecEnreg());
+    if (!b)
+        return;
+    QuoteInputs in;
+    in.selection = m_window.configurator().remembered();
+    in.dealer = m_window.pricesShown();
+    in.coefficient = m_window.priceCoefficient();
+    in.description = m_window.configurator().RetDescripPoele();
+    in.priceText = m_window.configurator().RetPrixPoele();
+    const auto save = [this, b, &in](const QString& customer, const QString& contact, const QString& note) {
+        in.customer = customer;
+        in.contact = contact;
+        in.note = note;
+        std::optional<Quote> quote = makeQuote(in, QDateTime::currentDateTime());
+        if (quote && (quote->id = b->save(*quote)) != 0) {
+            changed([&quote](QList<QuoteLine>& lines) { lines.prepend(quoteLine(quoteSummary(*quote))); });
+            return true;
+        }
+        tell(bookMessage(T::Txt_DevisEchecEnreg(), b->lastError(), b->path()));
+        return false;
+    };
+    WinEnregDevis dialog(T::Menu_DevisEnreg(), m_window.TextFieldRef->text(), save, &m_window);
+    dialog.ask();
+}
+
+void QuoteCommands::FichierDevisListe()
+{
+    if (!Fncts::DrapMenu)
+        return;
+    namespace T = Localisation;
+    QuoteBook* b = book(T::Txt_DevisEchecLecture());
+    if (!b)
+        return;
+    std::optional<QList<QuoteLine>> lines = this->lines(*b);
+    if (!lines) {
+        tell(bookMessage(T::Txt_DevisEchecLecture(), b->lastError(), b->path()));
+        return;
+    }
+    WinDevis window(*this, std::move(*lines), m_window.pricesShown(), &m_window);
+    const std::optional<qint64> chosen = window.ask();
+    if (!chosen)
+        return;
+    if (const std::optional<Quote> quote = load(*chosen, T::Txt_DevisEchecLecture()))
+        reopen(*quote);
+}
+
+void QuoteCommands::FichierExportDevis()
+{
+    if (!Fncts::DrapMenu)
+        return;
+    namespace T = Localisation;
+    QuoteBook* b = book(T::Txt_DevisEchecExport());
+    if (!b)
+        return;
+    const QString name = T::Txt_DevisNomFichier() + QLatin1Char(' ')
+                         + QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".csv");
+    const QString path = AskSavePath(&m_window, T::Menu_DevisExport(), QStringLiteral("CSV (*.csv)"),
+                                     QStringLiteral("csv"), ProposedPath(name));
+    if (path.isEmpty())
+        return;
+    if (const std::optional<BookMessage> failed = ExportQuotes(*b, path))
+        tell(*failed);
+}
+
+void QuoteCommands::reopen(const Quote& quote)
+{
+    namespace T = Localisation;
+    Configurator& config = m_window.configurator();
+    config.GenerateStored(quote.selection);
+    if (config.state() != Configurator::State::Ready || m_window.TextFieldRef->text() != quote.reference) {
+        tell({Fncts::FillTexte(T::Txt_DevisPlusPropose(), {quote.reference}), QString()});
+        return;
+    }
+    if (!quote.prices || !m_window.pricesShown())
+        return;
+    const std::optional<QuotePrices> today = quotePrices(config.remembered(), m_window.priceCoefficient());
+    if (!today || today->coutFin == quote.prices->coutFin)
+        return;
+    const QDateTime pricedAt = quote.pricedAt.isValid() ? quote.pricedAt : quote.savedAt;
+    tell({T::Txt_DevisPrixChange(),
+          Fncts::FillTexte(T::Txt_DevisPrixChange_Expl(),
+                           {shortDate(pricedAt), amount(quote.prices->coutFin),
+                            shortDate(QDateTime::currentDateTime()), amount(today->coutFin)})},
+         0);
+}
+
+std::optional<QuoteSummary> QuoteCommands::duplicate(qint64 id, QWidget* parent)
+{
+    namespace T = Localisation;
+    std::optional<Quote> original = load(id, T::Txt_DevisEchecEnreg());
+    if (!original)
+        return std::nullopt;
+    QuoteBook* b = book(T::Txt_DevisEchecEnreg());
+    if (!b)
+        return std::nullopt;
+    Quote copy = *original;
+    // The amounts stay those of the original, and so does their date.
+    if (!copy.pricedAt.isValid())
+        copy.pricedAt = copy.savedAt;
+    const auto save = [this, b, &copy](const QString& customer, const QString& contact, const QString& note) {
+        copy.customer = customer.trimmed();
+        copy.contact = contact.trimmed();
+        copy.note = note.trimmed();
+        copy.savedAt = QDateTime::currentDateTime();
+        copy.id = b->save(copy);
+        if (copy.id != 0) {
+            changed([&copy](QList<QuoteLine>& lines) { lines.prepend(quoteLine(quoteSummary(copy))); });
+            return true;
+        }
+        tell(bookMessage(Localisation::Txt_DevisEchecEnreg(), b->lastError(), b->path()));
+        return false;
+    };
+    WinEnregDevis dialog(T::Btn_Dupliquer(), original->reference, save, parent);
+    dialog.setDetails(original->customer, original->contact, original->note);
+    if (!dialog.ask())
+        return std::nullopt;
+    return quoteSummary(copy);
+}
+
+bool QuoteCommands::remove(qint64 id)
+{
+    namespace T = Localisation;
+    const std::optional<Quote> quote = load(id, T::Txt_DevisEchecSuppr());
+    if (!quote)
+        return false;
+    if (Fncts::MyDialogBox(Fncts::FillTexte(T::Txt_DevisSupprimer(), {quote->customer}),
+                           Fncts::FillTexte(T::Txt_DevisSupprimer_Expl(), {shortDate(quote->savedAt)}),
+                           T::Btn_Supprimer(), T::Btn_Annuler(), QString(), 1)
+        != Fncts::DialogAction)
+        return false;
+    QuoteBook* b = book(T::Txt_DevisEchecSuppr());
+    if (!b)
+        return false;
+    if (b->remove(id)) {
+        changed([id](QList<QuoteLine>& lines) {
+            lines.removeIf([id](const QuoteLine& line) { return line.quote.id == id; });
+        });
+        return true;
+    }
+    tell(bookMessage(T::Txt_DevisEchecSuppr(), b->lastError(), b->path()));
+    return false;
+}
+
+namespace {
+
+// The sheet of a saved quote: its stove, its date and its customer; the
+// prices only when the quote has them and the window shows prices.
+QuoteSheet sheetOf(const Quote& quote, WinMain& window)
+{
+    SheetInputs in = SheetOfMaker();
+    in.dealer = quote.prices && window.pricesShown();
+    in.date = QLocale().toString(quote.savedAt.toLocalTime().date(), QLocale::LongFormat);
+    in.customer = quote.customer;
+    in.reference = quote.reference;
+    in.description = quote.description;
+    in.prices = quote.priceText;
+    in.details = App::instance()->prefs.MyDetails;
+    return SheetWithPhoto(in, window.DossStoves);
+}
+
+} // namespace
+
+void QuoteCommands::printSheet(qint64 id, QWidget* parent)
+{
+    if (const std::optional<Quote> quote = load(id, Localisation::Txt_DevisEchecLecture()))
+        PrintSheet(parent, sheetOf(*quote, m_window), quote->reference);
+}
+
+void QuoteCommands::saveSheet(qint64 id, QWidget* parent)
+{
+    if (const std::optional<Quote> quote = load(id, Localisation::Txt_DevisEchecLecture()))
+        SaveSheetPdf(parent, sheetOf(*quote, m_window), quote->reference);
+}
+
+} // namespace Kaminor

@@ -1,0 +1,81 @@
+// The quote commands of the File menu: save the quote of the stove on show,
+// the book window and what it does with a saved quote, and the export. The
+// book is loaded and opened at the first of them, and kept open until the
+// window goes. The book window's lines are kept between openings; when a book
+// is there at start-up, they are read ahead in a thread of their own once the
+// window's first frame is up.
+#pragma once
+
+#include "app/QuoteBookAccess.h"
+#include "core/Quote.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QThread;
+class QWidget;
+
+namespace Kaminor {
+
+class WinMain;
+
+class QuoteCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // The book of the user's data folder, for the main window's commands.
+    explicit QuoteCommands(WinMain& window);
+    ~QuoteCommands() override;
+
+    // The three menu commands; nothing while DrapMenu is false.
+    void FichierEnregDevis();
+    void FichierDevisListe();
+    void FichierExportDevis();
+
+    // The open book; nullptr after telling the user, with `failure` as the
+    // message, why it cannot be used. A damaged or foreign file met on the
+    // way has been kept aside and the user told where.
+    QuoteBook* book(const QString& failure);
+    // Uses the book at path instead (tests, benchmarks); the open one is closed.
+    void setBookPath(const QString& path);
+    QString bookPath() const;
+
+    // When a book is there, reads the book window's lines in a thread of its
+    // own (the book's library is loaded for it). Changes nothing in the book.
+    void readAhead();
+
+    // Shows the quote's stove through Generate, its two rates included. Tells
+    // when the rules no longer give that stove, and, to a dealer, when its
+    // final cost today differs from the quote's.
+    void reopen(const Quote& quote);
+
+    // What the book window does with a saved quote.
+    // A copy under another name, asked for as a new quote's; its line, or none.
+    std::optional<QuoteSummary> duplicate(qint64 id, QWidget* parent);
+    // After a confirmation; true when it is gone.
+    bool remove(qint64 id);
+    // The quote's sheet, with the customer's name on it.
+    void printSheet(qint64 id, QWidget* parent);
+    void saveSheet(qint64 id, QWidget* parent);
+
+private:
+    std::optional<Quote> load(qint64 id, const QString& failure);
+    void tell(const BookMessage& message, qint16 icon = 1);
+    // The book window's lines: those kept or read ahead, or read now.
+    std::optional<QList<QuoteLine>> lines(QuoteBook& book);
+    // A quote was stored or removed: the lines kept follow, a reading under way is dropped.
+    void changed(const std::function<void(QList<QuoteLine>&)>& change);
+    void finishReading();
+
+    WinMain& m_window;
+    QString m_path;
+    std::unique_ptr<QuoteBook> m_book;
+    std::optional<QList<QuoteLine>> m_lines;
+    int m_changes = 0;             // stores and removals so far, to tell a reading that came too late
+    QThread* m_reader = nullptr;   // the reading ahead, while it runs
+};
+
+} // namespace Kaminor

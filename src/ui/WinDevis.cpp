@@ -1,0 +1,421 @@
+#include "ui/WinDevis.h"
+
+#include "app/MenuBar1.h"
+#include "core/FnctsState.h"
+#include "text/Localisation.h"
+#include "ui/Accessibility.h"
+#include "ui/QuoteCommands.h"
+#include "ui/WinEnregDevis.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Kaminor {
+
+// --- The list ------------------------------------------------------------------
+
+QuoteListModel::QuoteListModel(QList<QuoteLine> quotes, bool dealer, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_rows(std::move(quotes))
+    , m_dealer(dealer)
+{
+    order();
+    narrow();
+}
+
+int QuoteListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_shown.size());
+}
+
+int QuoteListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : (m_dealer ? Cost + 1 : Cost);
+}
+
+QVariant QuoteListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_shown.size())
+        return QVariant();
+    const QuoteSummary& q = quote(index.row());
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case Date: return QLocale().toString(q.savedAt.toLocalTime(), QLocale::ShortFormat);
+        case Customer: return q.customer;
+        case Reference: return q.reference;
+        case Model: return modelName(q.body);
+        case Cost:
+            return q.coutFin ? formatCents(*q.coutFin) + QLatin1Char(' ') + Localisation::LbCurrency() : QString();
+        }
+    } else if (role == Qt::TextAlignmentRole && index.column() == Cost) {
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    } else if (role == Qt::ToolTipRole) {
+        // What the columns leave out.
+        QStringList more;
+        for (const QString& text : {q.contact, q.note})
+            if (!text.isEmpty())
+                more << text;
+        return more.isEmpty() ? QVariant() : QVariant(more.join(QLatin1Char('\n')));
+    }
+    return QVariant();
+}
+
+QVariant QuoteListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    namespace T = Localisation;
+    switch (section) {
+    case Date: return T::Txt_DevisDate();
+    case Customer: return T::Txt_DevisClient();
+    case Reference: return T::LbTxtRef();
+    case Model: return T::GrBoxBody();
+    case Cost: {
+        QString label = T::LbTxtCoutFin().trimmed();
+        while (label.endsWith(QLatin1Char(':')))
+            label = label.chopped(1).trimmed();
+        return label;
+    }
+    }
+    return QVariant();
+}
+
+bool QuoteListModel::lessThan(int left, int right) const
+{
+    const QuoteLine& a = m_rows.at(left);
+    const QuoteLine& b = m_rows.at(right);
+    int order = 0;
+    switch (m_column) {
+    case Customer: order = a.customerKey.compare(b.customerKey); break;
+    case Reference: order = a.quote.reference.compare(b.quote.reference); break;
+    case Model: order = a.quote.body - b.quote.body; break;
+    case Cost:
+        order = a.quote.coutFin == b.quote.coutFin ? 0 : a.quote.coutFin < b.quote.coutFin ? -1 : 1;
+        break;
+    default: break;
+    }
+    // Equal lines keep the order of their dates.
+    if (order == 0)
+        return a.msecs != b.msecs ? a.msecs < b.msecs : a.quote.id < b.quote.id;
+    return order < 0;
+}
+
+void QuoteListModel::order()
+{
+    m_sorted.resize(m_rows.size());
+    for (qsizetype i = 0; i < m_sorted.size(); ++i)
+        m_sorted[i] = int(i);
+    const auto before = [this](int a, int b) { return m_order == Qt::AscendingOrder ? lessThan(a, b) : lessThan(b, a); };
+    // The book gives its quotes newest first: no sorting to do for the list's first look.
+    if (!std::is_sorted(m_sorted.cbegin(), m_sorted.cend(), before))
+        std::stable_sort(m_sorted.begin(), m_sorted.end(), before);
+}
+
+void QuoteListModel::narrow()
+{
+    m_shown.clear();
+    if (m_search.isEmpty()) {
+        m_shown = m_sorted;
+        return;
+    }
+    for (int row : std::as_const(m_sorted))
+        if (m_rows.at(row).searched.contains(m_search))
+            m_shown.append(row);
+}
+
+void QuoteListModel::sort(int column, Qt::SortOrder order)
+{
+    if (column == m_column && order == m_order)
+        return;
+    beginResetModel();
+    m_column = column;
+    m_order = order;
+    this->order();
+    narrow();
+    endResetModel();
+}
+
+void QuoteListModel::setSearch(const QString& text)
+{
+    const QString folded = searchFolded(text);
+    if (folded == m_search)
+        return;
+    beginResetModel();
+    m_search = folded;
+    narrow();
+    endResetModel();
+}
+
+int QuoteListModel::rowOf(qint64 id) const
+{
+    for (qsizetype row = 0; row < m_shown.size(); ++row)
+        if (m_rows.at(m_shown.at(row)).quote.id == id)
+            return int(row);
+    return -1;
+}
+
+void QuoteListModel::insertQuote(const QuoteSummary& quote)
+{
+    beginResetModel();
+    m_rows.append(quoteLine(quote));
+    order();
+    narrow();
+    endResetModel();
+}
+
+void QuoteListModel::removeQuote(qint64 id)
+{
+    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(), [id](const QuoteLine& r) { return r.quote.id == id; });
+    if (found == m_rows.cend())
+        return;
+    beginResetModel();
+    m_rows.erase(found);
+    order();
+    narrow();
+    endResetModel();
+}
+
+// --- The window ----------------------------------------------------------------
+
+WinDevis::WinDevis(QuoteCommands& commands, QList<QuoteLine> quotes, bool dealer, QWidget* parent)
+    : QDialog(parent)
+    , m_commands(commands)
+{
+    namespace T = Localisation;
+    setObjectName(QStringLiteral("WinDevis"));
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(withoutEllipsis(T::Menu_DevisListe()));
+    setAccessibleName(windowTitle());
+
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("EdFieldRecherche"));
+    m_search->setPlaceholderText(T::Txt_DevisRecherche());
+    m_search->setAccessibleName(T::Txt_DevisRecherche());
+    m_search->setClearButtonEnabled(true);
+    m_search->installEventFilter(this);
+
+    m_empty = new QLabel(T::Txt_DevisAucun(), this);
+    m_empty->setObjectName(QStringLiteral("LabelDevisAucun"));
+    m_empty->setVisible(quotes.isEmpty());
+
+    m_model = new QuoteListModel(std::move(quotes), dealer, this);
+
+    m_list = new QTableView(this);
+    m_list->setObjectName(QStringLiteral("ListDevis"));
+    m_list->setAccessibleName(windowTitle());
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setTabKeyNavigation(false);
+    m_list->setAlternatingRowColors(true);
+    m_list->setWordWrap(false);
+    m_list->verticalHeader()->hide();
+    // Rows of one height, and columns sized from the font, not from 10,000 lines.
+    const QFontMetrics metrics = fontMetrics();
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
+    m_list->setModel(m_model);
+    QHeaderView* header = m_list->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(QuoteListModel::Customer, QHeaderView::Stretch);
+    const int pad = 24;
+    header->resizeSection(QuoteListModel::Date,
+                          metrics.horizontalAdvance(QLocale().toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58)),
+                                                                       QLocale::ShortFormat))
+                              + pad);
+    header->resizeSection(QuoteListModel::Reference, metrics.horizontalAdvance(QStringLiteral("TS-PV-N-PGN-DPGN-TPGN-BV")) + pad);
+    header->resizeSection(QuoteListModel::Model, metrics.horizontalAdvance(QStringLiteral("Hodra")) * 2 + pad);
+    if (dealer)
+        header->resizeSection(QuoteListModel::Cost, metrics.horizontalAdvance(QStringLiteral("00000,00 €")) + pad * 2);
+    // Newest first, as the book gives them.
+    header->setSortIndicator(QuoteListModel::Date, Qt::DescendingOrder);
+    m_list->setSortingEnabled(true);
+    m_list->installEventFilter(this);
+
+    // Buttons, each with an access key of its own.
+    QString taken;
+    const auto button = [this, &taken](const char* name, const QString& caption) {
+        auto* b = new QPushButton(withAccessKey(caption, taken), this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    m_reopen = button("PushButtRouvrir", T::Btn_Rouvrir());
+    m_reopen->setDefault(true);
+    m_print = button("PushButtImprimer", T::Menu_FichierImprimer());
+    m_pdf = button("PushButtEnregPDF", T::Menu_FichierEnregPDF());
+    m_duplicate = button("PushButtDupliquer", T::Btn_Dupliquer());
+    m_delete = button("PushButtSupprimer", T::Btn_SupprimerDevis());
+    m_close = button("PushButtFermer", T::Btn_Fermer());
+
+    auto* sheetRow = new QHBoxLayout;
+    for (QPushButton* b : {m_reopen, m_print, m_pdf, m_duplicate, m_delete})
+        sheetRow->addWidget(b);
+    sheetRow->addStretch();
+    sheetRow->addWidget(m_close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_search);
+    layout->addWidget(m_empty);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(sheetRow);
+    setMinimumSize(metrics.averageCharWidth() * 90, metrics.height() * 22);
+
+    connect(m_search, &QLineEdit::textChanged, this, &WinDevis::searchChanged);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WinDevis::selectionChanged);
+    connect(m_list, &QTableView::doubleClicked, this, &WinDevis::PushButtRouvrir_Action);
+    connect(m_reopen, &QPushButton::clicked, this, &WinDevis::PushButtRouvrir_Action);
+    connect(m_print, &QPushButton::clicked, this, &WinDevis::PushButtImprimer_Action);
+    connect(m_pdf, &QPushButton::clicked, this, &WinDevis::PushButtEnregPDF_Action);
+    connect(m_duplicate, &QPushButton::clicked, this, &WinDevis::PushButtDupliquer_Action);
+    connect(m_delete, &QPushButton::clicked, this, &WinDevis::PushButtSupprimer_Action);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        m_search->setFocus(Qt::ShortcutFocusReason);
+        m_search->selectAll();
+    });
+
+    QPalette readable = palette();
+    makeReadable(readable);
+    setPalette(readable);
+    installContextMenuKey(this);
+
+    searchChanged(QString());
+    m_search->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<qint64> WinDevis::ask()
+{
+    Fncts::DrapMenuHold hold;
+    m_chosen.reset();
+    exec();
+    return m_chosen;
+}
+
+std::optional<qint64> WinDevis::selectedId() const
+{
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return m_model->quote(rows.first().row()).id;
+}
+
+void WinDevis::selectId(qint64 id)
+{
+    const int row = m_model->rowOf(id);
+    if (row < 0) {
+        m_list->clearSelection();
+        return;
+    }
+    const QModelIndex shown = m_model->index(row, 0);
+    m_list->selectionModel()->setCurrentIndex(
+        shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_list->scrollTo(shown);
+}
+
+// The selected quote stays selected while it is shown; otherwise the first line is.
+void WinDevis::keepSelection(std::optional<qint64> kept, int fallbackRow)
+{
+    if (kept && m_model->rowOf(*kept) >= 0)
+        selectId(*kept);
+    else if (m_model->rowCount() > 0)
+        selectId(m_model->quote(std::clamp(fallbackRow, 0, m_model->rowCount() - 1)).id);
+    selectionChanged();
+}
+
+void WinDevis::searchChanged(const QString& text)
+{
+    const std::optional<qint64> kept = selectedId();
+    m_model->setSearch(text);
+    keepSelection(kept, 0);
+}
+
+void WinDevis::selectionChanged()
+{
+    const bool any = selectedId().has_value();
+    for (QPushButton* b : {m_reopen, m_print, m_pdf, m_duplicate, m_delete})
+        b->setEnabled(any);
+    m_empty->setVisible(m_model->quoteCount() == 0);
+}
+
+bool WinDevis::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // From the search, the keys that move in a list move in this one.
+        if (watched == m_search && key->modifiers() == Qt::NoModifier
+            && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp
+                || key->key() == Qt::Key_PageDown)) {
+            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+            QApplication::sendEvent(m_list, &copy);
+            return true;
+        }
+        if (watched == m_list && key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            PushButtSupprimer_Action();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void WinDevis::PushButtRouvrir_Action()
+{
+    m_chosen = selectedId();
+    if (m_chosen)
+        accept();
+}
+
+void WinDevis::PushButtImprimer_Action()
+{
+    if (const std::optional<qint64> id = selectedId())
+        m_commands.printSheet(*id, this);
+}
+
+void WinDevis::PushButtEnregPDF_Action()
+{
+    if (const std::optional<qint64> id = selectedId())
+        m_commands.saveSheet(*id, this);
+}
+
+void WinDevis::PushButtDupliquer_Action()
+{
+    const std::optional<qint64> id = selectedId();
+    if (!id)
+        return;
+    if (const std::optional<QuoteSummary> copy = m_commands.duplicate(*id, this)) {
+        // The copy shows even when the search would hide it.
+        m_search->blockSignals(true);
+        m_search->clear();
+        m_search->blockSignals(false);
+        m_model->setSearch(QString());
+        m_model->insertQuote(*copy);
+        keepSelection(copy->id, 0);
+    }
+}
+
+void WinDevis::PushButtSupprimer_Action()
+{
+    const std::optional<qint64> id = selectedId();
+    if (!id)
+        return;
+    // The line below the deleted one takes its place.
+    const int current = m_list->selectionModel()->selectedRows().value(0).row();
+    if (!m_commands.remove(*id))
+        return;
+    m_model->removeQuote(*id);
+    keepSelection(std::nullopt, current);
+    m_list->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Kaminor

@@ -1,0 +1,124 @@
+// The book window, "Devis enregistrés": the saved quotes, newest first, a
+// search that filters as one types, and the commands on the selected quote:
+// reopen it in the main window, print or save its sheet, duplicate it,
+// delete it. Every command has its key: Return reopens, Delete deletes,
+// Ctrl+F goes to the search, the arrows move in the list from the search.
+#pragma once
+
+#include "core/Quote.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace Kaminor {
+
+class QuoteCommands;
+
+// The quotes as the list shows them: date, customer, reference, model and,
+// for a dealer, the final cost; sorted by a column and narrowed by a search.
+// A search keeps the sorted order and only walks it, so that a keystroke costs
+// one pass over the quotes, whatever their number.
+class QuoteListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Date, Customer, Reference, Model, Cost };
+
+    // The quotes come newest first, as the book gives them.
+    QuoteListModel(QList<QuoteLine> quotes, bool dealer, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+    // The quote shown on a row, and the row that shows a quote (-1 when the
+    // search hides it or it is not there).
+    const QuoteSummary& quote(int row) const { return m_rows.at(m_shown.at(row)).quote; }
+    int rowOf(qint64 id) const;
+    // How many quotes there are, shown or not.
+    int quoteCount() const { return int(m_rows.size()); }
+
+    // Shows the quotes whose customer, contact, note or reference hold the text.
+    void setSearch(const QString& text);
+    void insertQuote(const QuoteSummary& quote);
+    void removeQuote(qint64 id);
+    // Every quote, shown or not, in the book's order.
+    const QList<QuoteLine>& lines() const { return m_rows; }
+
+private:
+    bool lessThan(int left, int right) const;
+    void order();
+    void narrow();
+
+    QList<QuoteLine> m_rows;
+    QList<int> m_sorted; // every row, in the order of the sort column
+    QList<int> m_shown;  // the rows the search keeps, in the same order
+    QString m_search;    // folded
+    int m_column = Date;
+    Qt::SortOrder m_order = Qt::DescendingOrder;
+    bool m_dealer;
+};
+
+class WinDevis : public QDialog {
+    Q_OBJECT
+
+public:
+    // The commands act through `commands`; the final cost shows for a dealer.
+    WinDevis(QuoteCommands& commands, QList<QuoteLine> quotes, bool dealer, QWidget* parent);
+
+    // Opens over the parent and waits, DrapMenu held false. The quote to
+    // reopen, when the window was left by reopening one.
+    std::optional<qint64> ask();
+
+    // The selected quote, if any.
+    std::optional<qint64> selectedId() const;
+    void selectId(qint64 id);
+
+    QLineEdit* EdFieldRecherche() const { return m_search; }
+    QTableView* ListDevis() const { return m_list; }
+    QuoteListModel* model() const { return m_model; }
+    QPushButton* PushButtRouvrir() const { return m_reopen; }
+    QPushButton* PushButtImprimer() const { return m_print; }
+    QPushButton* PushButtEnregPDF() const { return m_pdf; }
+    QPushButton* PushButtDupliquer() const { return m_duplicate; }
+    QPushButton* PushButtSupprimer() const { return m_delete; }
+    QPushButton* PushButtFermer() const { return m_close; }
+
+public slots:
+    void PushButtRouvrir_Action();
+    void PushButtImprimer_Action();
+    void PushButtEnregPDF_Action();
+    void PushButtDupliquer_Action();
+    void PushButtSupprimer_Action();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void searchChanged(const QString& text);
+    void keepSelection(std::optional<qint64> kept, int fallbackRow);
+    void selectionChanged();
+
+    QuoteCommands& m_commands;
+    QuoteListModel* m_model = nullptr;
+    QLineEdit* m_search = nullptr;
+    QTableView* m_list = nullptr;
+    QLabel* m_empty = nullptr;
+    QPushButton* m_reopen = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_pdf = nullptr;
+    QPushButton* m_duplicate = nullptr;
+    QPushButton* m_delete = nullptr;
+    QPushButton* m_close = nullptr;
+    std::optional<qint64> m_chosen;
+};
+
+} // namespace Kaminor

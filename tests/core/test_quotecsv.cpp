@@ -1,0 +1,159 @@
+// The CSV export: what a French spreadsheet is given, field by field, and the
+// whole file read back as a spreadsheet reads it.
+#include "DefaultLocale.h"
+#include "core/QuoteCsv.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace Kaminor;
+
+namespace {
+
+// The rows of a CSV file with ";" between fields: quoted fields may hold
+// separators, doubled quotes and line breaks.
+QList<QStringList> readCsv(const QString& text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                field += c;
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u';') {
+            row << field;
+            field.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            row << field;
+            rows << row;
+            row.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (!row.isEmpty() || !field.isEmpty())
+        rows << (row << field);
+    return rows;
+}
+
+Quote dealerQuote()
+{
+    Quote q;
+    q.id = 7;
+    q.savedAt = QDateTime(QDate(2026, 12, 14), QTime(10, 30, 5));
+    q.customer = QStringLiteral("Lefèvre; \"Les Tilleuls\"");
+    q.contact = QStringLiteral("+33 6 12 34 56 78");
+    q.note = QStringLiteral("Rappeler\nen mars");
+    q.selection = {.body = 3, .color = 1, .side = 5, .plate = 3, .doorLogs = 1, .tva = 0, .credImp = 1};
+    q.reference = QStringLiteral("ZT-PV-N-CBL-DCBL-BV");
+    q.description = QStringLiteral(" - Zelta Noir\r\n   - Cotés : Céramique blanche\r\n");
+    q.prices = QuotePrices{.priHT = 403944, .priTTC = 426161, .credImp = 127848, .coutFin = 298313,
+                           .tvaRate = 0.055, .credImpRate = 0.3, .coefficient = 1.25};
+    q.version = QStringLiteral("1.0.0");
+    q.priceFingerprint = QStringLiteral("0123456789abcdef");
+    return q;
+}
+
+} // namespace
+
+class TestQuoteCsv : public QObject {
+    Q_OBJECT
+
+private slots:
+    void field_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain") << QStringLiteral("Martin") << QStringLiteral("Martin");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("separator") << QStringLiteral("a;b") << QStringLiteral("\"a;b\"");
+        QTest::newRow("quote") << QStringLiteral("dit \"Jo\"") << QStringLiteral("\"dit \"\"Jo\"\"\"");
+        QTest::newRow("line break") << QStringLiteral("a\nb") << QStringLiteral("\"a\nb\"");
+        QTest::newRow("blank at the end") << QStringLiteral("a ") << QStringLiteral("\"a \"");
+        // What a spreadsheet would compute is shown as typed.
+        QTest::newRow("formula") << QStringLiteral("=HYPERLINK(\"x\")") << QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\"");
+        QTest::newRow("telephone") << QStringLiteral("+33 6 12") << QStringLiteral("'+33 6 12");
+        QTest::newRow("minus") << QStringLiteral("-2") << QStringLiteral("'-2");
+        QTest::newRow("at") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
+        QTest::newRow("tab") << QStringLiteral("\t=1") << QStringLiteral("'\t=1");
+    }
+    void field()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, written);
+        QCOMPARE(quoteCsvField(field), written);
+    }
+
+    // The numbers are French whatever the user's locale: a comma before the
+    // decimals, percentages, no thousands separator.
+    void frenchNumbersInAnyLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    }
+    void frenchNumbersInAnyLocale()
+    {
+        QFETCH(QLocale, locale);
+        const DefaultLocale inLocale(locale);
+        const QStringList fields = quoteCsvFields(dealerQuote());
+        QCOMPARE(fields.size(), quoteCsvHeader().size());
+        QCOMPARE(fields.mid(7, 7), (QStringList{"4039,44", "5,5%", "4261,61", "30%", "1278,48", "2983,13", "1,25"}));
+        QCOMPARE(fields.at(0), QStringLiteral("2026-12-14 10:30:05"));
+        QCOMPARE(fields.at(5), QStringLiteral("Zelta"));
+        QCOMPARE(fields.at(6), QStringLiteral("Zelta Noir\nCotés : Céramique blanche"));
+        QCOMPARE(fields.mid(14), (QStringList{"1.0.0", "0123456789abcdef"}));
+    }
+
+    // The whole file: a byte-order mark, the header, one line per quote ended
+    // by CR LF, read back field for field.
+    void wholeFile()
+    {
+        Quote customer;
+        customer.savedAt = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
+        customer.customer = QStringLiteral("Durand");
+        customer.reference = QStringLiteral("KD-PA-G-AGT");
+        customer.version = QStringLiteral("1.0.0");
+        customer.priceFingerprint = QStringLiteral("0123456789abcdef");
+
+        const QByteArray csv = quotesCsv({dealerQuote(), customer});
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(csv.endsWith("\r\n"));
+        const QList<QStringList> rows = readCsv(QString::fromUtf8(csv.mid(3)));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(0), quoteCsvHeader());
+        QCOMPARE(rows.at(0).first(), QStringLiteral("Date"));
+        QStringList dealer = quoteCsvFields(dealerQuote());
+        dealer[2].prepend(QLatin1Char('\'')); // the telephone number that starts with "+"
+        QCOMPARE(rows.at(1), dealer);
+        QCOMPARE(rows.at(1).at(1), QStringLiteral("Lefèvre; \"Les Tilleuls\""));
+        QCOMPARE(rows.at(1).at(3), QStringLiteral("Rappeler\nen mars"));
+        // A customer's quote has no amount.
+        QCOMPARE(rows.at(2).size(), quoteCsvHeader().size());
+        QCOMPARE(rows.at(2).mid(7, 7), QStringList(7, QString()));
+    }
+
+    void emptyBookIsTheHeaderAlone()
+    {
+        const QByteArray csv = quotesCsv({});
+        QCOMPARE(csv.count("\r\n"), 1);
+        QCOMPARE(readCsv(QString::fromUtf8(csv.mid(3))).value(0), quoteCsvHeader());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuoteCsv)
+#include "test_quotecsv.moc"

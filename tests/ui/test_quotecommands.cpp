@@ -1,0 +1,675 @@
+// The quote commands on the real main window: a save as the window shows the
+// stove, the book window's search, reopening through Generate with the rates,
+// the price-change notice, copy, delete, the quote's sheet, the export, and a
+// damaged, newer or full book as the user meets it.
+#include "WindowFixture.h"
+#include "app/App.h"
+#include "app/Fncts.h"
+#include "core/FnctsState.h"
+#include "core/QuoteCsv.h"
+#include "quotes/QuoteBook.h"
+#include "text/Feedback.h"
+#include "text/FracTexte.h"
+#include "text/Localisation.h"
+#include "ui/QuoteCommands.h"
+#include "ui/SheetCommands.h"
+#include "ui/Startup.h"
+#include "ui/WinDevis.h"
+#include "ui/WinEnregDevis.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTest>
+
+#include <csignal>
+#include <deque>
+#include <functional>
+
+#include <sys/resource.h>
+
+using namespace Kaminor;
+using namespace KaminorTest;
+
+namespace {
+
+// A dealer's Tessa in black granite with the glass log-store door, VAT 5.5 %, credit 30 %.
+const Selection Tessa{.body = 1, .color = 1, .side = 3, .plate = 1, .tablet = 1, .doorLogs = 1, .tva = 0, .credImp = 1};
+const QString TessaReference = QStringLiteral("TS-PV-N-PGN-DPGN-TPGN-BV");
+
+Prefs dealer(double coefficient = 1.25)
+{
+    Prefs p;
+    p.PasswPrix = QStringLiteral("ortolan");
+    p.CoeffPrix = coefficient;
+    p.MyDetails = QStringLiteral("Poêles Martin\n3 rue Haute");
+    return p;
+}
+
+// Acts on the modal windows the commands open, in turn, from inside their
+// modal loops: each step waits for a window of its type.
+class ModalHand {
+public:
+    ModalHand() { poll(); }
+
+    template <typename W>
+    ModalHand& then(std::function<void(W&)> act)
+    {
+        m_steps.push_back([act](QWidget* modal) {
+            auto* w = qobject_cast<W*>(modal);
+            if (w)
+                act(*w);
+            return w != nullptr;
+        });
+        return *this;
+    }
+
+    bool done() const { return m_steps.empty(); }
+
+private:
+    // A timer of its own for each look: a timer does not fire again while its
+    // last firing is still being handled, and a step may wait in a modal loop.
+    void poll()
+    {
+        QTimer::singleShot(10, &m_context, [this] {
+            poll();
+            step();
+        });
+    }
+
+    void step()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || m_steps.empty() || !modal->isVisible())
+            return;
+        // Taken first: a step may open a modal loop of its own, in which the timer goes on.
+        auto next = std::move(m_steps.front());
+        m_steps.pop_front();
+        if (!next(modal))
+            m_steps.push_front(std::move(next));
+        // A step that failed leaves its window: the test ends instead of waiting.
+        if (QTest::currentTestFailed()) {
+            m_steps.clear();
+            while (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                open->reject();
+        }
+    }
+
+    QObject m_context;
+    std::deque<std::function<bool(QWidget*)>> m_steps;
+};
+
+// Fills the save dialog and presses Save.
+std::function<void(WinEnregDevis&)> fill(const QString& customer, const QString& contact = QString(),
+                                         const QString& note = QString())
+{
+    return [=](WinEnregDevis& d) {
+        d.EdFieldClient()->setText(customer);
+        d.EdFieldContact()->setText(contact);
+        d.TxtAreaNote()->setPlainText(note);
+        d.PushButtEnreg()->click();
+    };
+}
+
+// Records the program's message boxes and presses their action button.
+struct Messages {
+    QStringList texts; // message, then explanation
+    Fncts::ScopedDialogResponder responder{[this](QMessageBox& box) {
+        texts << box.text() << box.informativeText();
+        return 1;
+    }};
+};
+
+bool libraryLoaded(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+} // namespace
+
+class TestQuoteCommands : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+    std::unique_ptr<WindowFixture> m_fixture;
+
+    QString bookPath() const { return m_data.filePath(QStringLiteral("Kaminor/Devis.sqlite")); }
+
+    // A returning user's window on the stove, the dealer's prices shown or not.
+    std::unique_ptr<WinMain> open(const Prefs& prefs = dealer(), const Selection& selection = Tessa)
+    {
+        m_fixture = std::make_unique<WindowFixture>();
+        Fncts::DrapMenu = false; // as when the program starts
+        if (!m_fixture->ready())
+            return nullptr;
+        return m_fixture->openReturningUser(prefs, selection);
+    }
+
+    // Saves the window's stove under this name through the menu.
+    static bool saveQuote(const QString& customer, const QString& contact = QString(), const QString& note = QString())
+    {
+        ModalHand hand;
+        hand.then<WinEnregDevis>(fill(customer, contact, note));
+        App::instance()->menuItem(QStringLiteral("FichierEnregDevis"))->trigger();
+        return hand.done();
+    }
+
+    static QuoteBook& book(WinMain& w) { return *w.quoteCommands()->book(QString()); }
+
+private slots:
+    void initTestCase()
+    {
+        // The book goes to the data folder the system names: a temporary one.
+        QVERIFY(m_data.isValid());
+        qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(m_data.path()));
+    }
+    void init() { QFile::remove(bookPath()); }
+    void cleanup() { m_fixture.reset(); }
+
+    // Without a book, neither the book's library nor Qt SQL is loaded by the
+    // start-up, its first frame and what follows; the first quote command loads them.
+    void libraryLoadedAtTheFirstCommand()
+    {
+        m_fixture = std::make_unique<WindowFixture>();
+        QVERIFY(m_fixture->saveReturningUser(dealer(), Tessa));
+        Fncts::DrapMenu = false;
+        auto w = m_fixture->makeWindow();
+        QVERIFY(OpenMainWindow(*w));
+        QTest::qWait(500); // the first frame, then the idle time after it
+        QVERIFY(!libraryLoaded("libQt6Sql"));
+        QVERIFY(!libraryLoaded("libkaminor_quotes"));
+        QVERIFY(saveQuote(QStringLiteral("Martin")));
+        QVERIFY(libraryLoaded("libQt6Sql"));
+        QVERIFY(libraryLoaded("libkaminor_quotes"));
+        QVERIFY(QFileInfo::exists(bookPath()));
+    }
+
+    // The book window's lines are read ahead after the start-up when there is a
+    // book, and kept between openings as quotes are saved, copied and deleted.
+    void linesKeptBetweenOpenings()
+    {
+        {
+            auto w = open();
+            QVERIFY(w);
+            QVERIFY(saveQuote(QStringLiteral("Premier")));
+            QVERIFY(saveQuote(QStringLiteral("Second")));
+        }
+        m_fixture = std::make_unique<WindowFixture>();
+        QVERIFY(m_fixture->saveReturningUser(dealer(), Tessa));
+        Fncts::DrapMenu = false;
+        auto w = m_fixture->makeWindow();
+        QVERIFY(OpenMainWindow(*w));
+        QTest::qWait(500);
+
+        const auto listed = [] {
+            QStringList names;
+            ModalHand hand;
+            hand.then<WinDevis>([&names](WinDevis& d) {
+                for (int row = 0; row < d.model()->rowCount(); ++row)
+                    names << d.model()->quote(row).customer;
+                if (names.contains(QStringLiteral("Premier"))) {
+                    d.selectId(d.model()->quote(int(names.indexOf(QStringLiteral("Premier")))).id);
+                    d.PushButtSupprimer()->click();
+                }
+                d.PushButtFermer()->click();
+            });
+            App::instance()->menuItem(QStringLiteral("FichierDevisListe"))->trigger();
+            return names;
+        };
+        Fncts::ScopedDialogResponder confirm([](QMessageBox&) { return 1; });
+        QCOMPARE(listed(), (QStringList{"Second", "Premier"})); // and Premier is deleted
+        QVERIFY(saveQuote(QStringLiteral("Troisième")));
+        QCOMPARE(listed(), (QStringList{"Troisième", "Second"}));
+        QCOMPARE(book(*w).summaries()->size(), 2);
+    }
+
+    // What is saved is what the window shows, amounts for a dealer only.
+    void saveWhatTheWindowShows_data()
+    {
+        QTest::addColumn<bool>("isDealer");
+        QTest::newRow("dealer") << true;
+        QTest::newRow("customer") << false;
+    }
+    void saveWhatTheWindowShows()
+    {
+        QFETCH(bool, isDealer);
+        auto w = open(isDealer ? dealer() : Prefs());
+        QVERIFY(w);
+        QVERIFY(saveQuote(QStringLiteral("  Mme Lefèvre "), QStringLiteral("06 12 34 56 78"),
+                          QStringLiteral("Pose en mars\nau 2e étage")));
+        const std::optional<QList<Quote>> all = book(*w).quotes();
+        QVERIFY(all);
+        QCOMPARE(all->size(), 1);
+        const Quote& q = all->first();
+        QCOMPARE(q.customer, QStringLiteral("Mme Lefèvre"));
+        QCOMPARE(q.contact, QStringLiteral("06 12 34 56 78"));
+        QCOMPARE(q.note, QStringLiteral("Pose en mars\nau 2e étage"));
+        QCOMPARE(q.reference, TessaReference);
+        QCOMPARE(q.selection, Tessa);
+        QCOMPARE(q.description, w->configurator().RetDescripPoele());
+        QVERIFY(qAbs(q.savedAt.secsTo(QDateTime::currentDateTime())) < 60);
+        QCOMPARE(q.prices.has_value(), isDealer);
+        if (isDealer) {
+            QCOMPARE(q.priceText, w->configurator().RetPrixPoele());
+            QCOMPARE(formatCents(q.prices->coutFin), w->TextFieldCoutFin->text());
+            QCOMPARE(formatCents(q.prices->priTTC), w->TextFieldPriTTC->text());
+            QCOMPARE(q.prices->coefficient, 1.25);
+            QCOMPARE(q.prices->tvaRate, 0.055);
+        } else {
+            QVERIFY(q.priceText.isEmpty());
+        }
+    }
+
+    // A name of blanks is refused with a message; what was typed stays.
+    void customerNameRequired()
+    {
+        auto w = open();
+        QVERIFY(w);
+        Messages messages;
+        ModalHand hand;
+        hand.then<WinEnregDevis>([](WinEnregDevis& d) {
+                d.EdFieldClient()->setText(QStringLiteral("   "));
+                d.EdFieldContact()->setText(QStringLiteral("durand@example.com"));
+                d.PushButtEnreg()->click();
+                QVERIFY(d.isVisible());
+                QCOMPARE(d.EdFieldContact()->text(), QStringLiteral("durand@example.com"));
+                d.EdFieldClient()->setText(QStringLiteral("Durand"));
+                d.PushButtEnreg()->click();
+            });
+        App::instance()->menuItem(QStringLiteral("FichierEnregDevis"))->trigger();
+        QVERIFY(hand.done());
+        QCOMPARE(messages.texts, (QStringList{Localisation::Txt_DevisNomRequis(), QString()}));
+        QCOMPARE(book(*w).quotes()->size(), 1);
+        QCOMPARE(book(*w).quotes()->first().contact, QStringLiteral("durand@example.com"));
+    }
+
+    // The three commands follow the busy flag, as the other command items do.
+    void commandsFollowDrapMenu()
+    {
+        auto w = open();
+        QVERIFY(w);
+        clickOption(*w, Group::Color, 0); // grey under screen-printed glass: refused for a moment
+        QVERIFY(!Fncts::DrapMenu);
+        for (const char* name : {"FichierEnregDevis", "FichierDevisListe", "FichierExportDevis"}) {
+            QAction* item = App::instance()->menuItem(QLatin1String(name));
+            QVERIFY(item);
+            QVERIFY2(!item->isEnabled(), name);
+        }
+        QTRY_VERIFY(Fncts::DrapMenu);
+        for (const char* name : {"FichierEnregDevis", "FichierDevisListe", "FichierExportDevis"})
+            QVERIFY2(App::instance()->menuItem(QLatin1String(name))->isEnabled(), name);
+    }
+
+    // The search finds a quote by customer, contact, note or reference, as
+    // typed, accents or not; Return reopens it through Generate, rates included.
+    void searchAndReopen()
+    {
+        auto w = open();
+        QVERIFY(w);
+        QVERIFY(saveQuote(QStringLiteral("Mme Lefèvre"), QString(), QStringLiteral("véranda")));
+        clickOption(*w, Group::Body, 3); // Zelta
+        clickOption(*w, Group::TVA, 2);
+        clickOption(*w, Group::CredImp, 0);
+        QVERIFY(saveQuote(QStringLiteral("Durand"), QStringLiteral("06 99 88 77 66")));
+        QVERIFY(w->TextFieldRef->text() != TessaReference);
+
+        ModalHand hand;
+        hand.then<WinDevis>([](WinDevis& d) {
+            // What a screen reader names them.
+            QCOMPARE(d.accessibleName(), QStringLiteral("Devis enregistrés"));
+            QCOMPARE(d.EdFieldRecherche()->accessibleName(), QStringLiteral("Rechercher"));
+            QCOMPARE(QApplication::focusWidget(), d.EdFieldRecherche());
+            QCOMPARE(d.ListDevis()->model()->rowCount(), 2);
+            // Newest first.
+            QCOMPARE(d.ListDevis()->model()->index(0, QuoteListModel::Customer).data().toString(),
+                     QStringLiteral("Durand"));
+            const struct {
+                const char* typed;
+                const char* found;
+            } searches[] = {{"LEFEVRE", "Mme Lefèvre"}, {"veranda", "Mme Lefèvre"}, {"06 99", "Durand"},
+                            {"tpgn", "Mme Lefèvre"}, {"zt-", "Durand"}, {"nobody", nullptr}};
+            for (const auto& s : searches) {
+                d.EdFieldRecherche()->setText(QString::fromUtf8(s.typed));
+                const int rows = d.ListDevis()->model()->rowCount();
+                QCOMPARE(rows, s.found ? 1 : 0);
+                if (s.found)
+                    QCOMPARE(d.ListDevis()->model()->index(0, QuoteListModel::Customer).data().toString(),
+                             QString::fromUtf8(s.found));
+                QCOMPARE(d.PushButtRouvrir()->isEnabled(), s.found != nullptr);
+            }
+            d.EdFieldRecherche()->clear();
+            QTest::keyClicks(d.EdFieldRecherche(), QStringLiteral("lefe"));
+            QTest::keyClick(d.EdFieldRecherche(), Qt::Key_Return);
+        });
+        Messages messages;
+        App::instance()->menuItem(QStringLiteral("FichierDevisListe"))->trigger();
+        QVERIFY(hand.done());
+        QCOMPARE(w->TextFieldRef->text(), TessaReference);
+        QCOMPARE(w->configurator().remembered(), Tessa);
+        QVERIFY(w->radioButton(Group::TVA, 0)->isChecked());
+        QVERIFY(w->radioButton(Group::CredImp, 1)->isChecked());
+        QVERIFY(Fncts::DrapMenu);
+        QCOMPARE(messages.texts, QStringList()); // same prices: nothing to say
+    }
+
+    // Each column sorts, both ways; the customers' names as a reader orders them.
+    void columnsSort()
+    {
+        auto w = open();
+        QVERIFY(w);
+        QVERIFY(saveQuote(QStringLiteral("Bernard"))); // Tessa
+        clickOption(*w, Group::Body, 0);
+        QVERIFY(saveQuote(QStringLiteral("Zoé"))); // Kolda, the cheapest
+        clickOption(*w, Group::Body, 3);
+        QVERIFY(saveQuote(QStringLiteral("émile"))); // Zelta, the dearest
+
+        ModalHand hand;
+        hand.then<WinDevis>([](WinDevis& d) {
+            const auto customers = [&d] {
+                QStringList names;
+                for (int row = 0; row < d.model()->rowCount(); ++row)
+                    names << d.model()->quote(row).customer;
+                return names;
+            };
+            QCOMPARE(customers(), (QStringList{"émile", "Zoé", "Bernard"})); // newest first
+            const QStringList byName{"Bernard", "émile", "Zoé"};
+            const QStringList byModel{"Zoé", "Bernard", "émile"};
+            const struct {
+                int column;
+                QStringList ascending;
+            } columns[] = {{QuoteListModel::Date, {"Bernard", "Zoé", "émile"}},
+                           {QuoteListModel::Customer, byName},
+                           {QuoteListModel::Reference, byModel},
+                           {QuoteListModel::Model, byModel},
+                           {QuoteListModel::Cost, byModel}};
+            for (const auto& c : columns) {
+                d.ListDevis()->sortByColumn(c.column, Qt::AscendingOrder);
+                QCOMPARE(customers(), c.ascending);
+                d.ListDevis()->sortByColumn(c.column, Qt::DescendingOrder);
+                QStringList descending = c.ascending;
+                std::reverse(descending.begin(), descending.end());
+                QCOMPARE(customers(), descending);
+            }
+            // A search keeps the order: "t" is in the references of the Tessa and the Zelta.
+            d.EdFieldRecherche()->setText(QStringLiteral("t"));
+            QCOMPARE(customers(), (QStringList{"émile", "Bernard"}));
+            d.PushButtFermer()->click();
+        });
+        App::instance()->menuItem(QStringLiteral("FichierDevisListe"))->trigger();
+        QVERIFY(hand.done());
+    }
+
+    // A dealer whose final cost differs today is told both, with their dates.
+    void priceChangeIsTold()
+    {
+        auto w = open(dealer(1.25));
+        QVERIFY(w);
+        QVERIFY(saveQuote(QStringLiteral("Martin")));
+        const QString then = w->TextFieldCoutFin->text();
+        App::instance()->prefs.CoeffPrix = 1.5;
+        w->GenerateRemembered();
+        const QString today = w->TextFieldCoutFin->text();
+        QVERIFY(today != then);
+
+        ModalHand hand;
+        hand.then<WinDevis>([](WinDevis& d) { d.PushButtRouvrir()->click(); });
+        Messages messages;
+        App::instance()->menuItem(QStringLiteral("FichierDevisListe"))->trigger();
+        QVERIFY(hand.done());
+        const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        QCOMPARE(messages.texts,
+                 (QStringList{Localisation::Txt_DevisPrixChange(),
+                              Fncts::FillTexte(Localisation::Txt_DevisPrixChange_Expl(),
+                                               {date, then + QStringLiteral(" €"), date, today + QStringLiteral(" €")})
+                                  .replace(QLatin1Char('\r'), QLatin1Char('\n'))}));
+    }
+
+    // A stored stove the rules refuse is refused as a click would be, and said.
+    void stoveNoLongerOffered()
+    {
+        auto w = open();
+        QVERIFY(w);
+        Quote odd = *makeQuote({.selection = Tessa, .customer = QStringLiteral("Ancien")}, QDateTime::currentDateTime());
+        odd.selection.color = 0; // screen-printed glass on a grey body
+        odd.reference = QStringLiteral("TS-PV-G-PGN-DPGN-TPGN-BV");
+        QVERIFY(book(*w).save(odd) > 0);
+
+        ModalHand hand;
+        hand.then<WinDevis>([](WinDevis& d) { d.PushButtRouvrir()->click(); });
+        Messages messages;
+        App::instance()->menuItem(QStringLiteral("FichierDevisListe"))->trigger();
+        QVERIFY(hand.done());
+        QCOMPARE(messages.texts.value(0), Fncts::FillTexte(Localisation::Txt_DevisPlusPropose(), {odd.reference}));
+        QTRY_VERIFY(Fncts::DrapMenu);
+        QCOMPARE(w->TextFieldRef->text(), TessaReference);
+    }
+
+    // Delete asks first; a copy takes another name and keeps the original's
+    // amounts and their date; the list follows at once.
+    void deleteAndDuplicate()
+    {
+        auto w = open();
+        QVERIFY(w);
+        QVERIFY(saveQuote(QStringLiteral("Premier")));
+        App::instance()->prefs.CoeffPrix = 2;
+        w->GenerateRemembered();
+        QVERIFY(saveQuote(QStringLiteral("Second")));
+        const Quote first = book(*w).quotes()->first();
+        QCOMPARE(first.customer, QStringLiteral("Premier"));
+
+        int answer = 2; // cancel first
+        QStringList asked;
+        Fncts::ScopedDialogResponder responder([&](QMessageBox& box) {
+            asked << box.text();
+            return answer;
+        });
+        qint64 copyId = 0;
+        ModalHand hand;
+        hand.then<WinDevis>([&](WinDevis& d) {
+                QAbstractItemModel* list = d.ListDevis()->model();
+                d.selectId(first.id);
+                QTest::keyClick(d.ListDevis(), Qt::Key_Delete);
+                QCOMPARE(list->rowCount(), 2);
+                d.PushButtDupliquer()->click();
+                QCOMPARE(list->rowCount(), 3);
+                QVERIFY(d.selectedId());
+                copyId = *d.selectedId();
+                QCOMPARE(list->index(0, QuoteListModel::Customer).data().toString(), QStringLiteral("Copie"));
+                answer = 1;
+                d.selectId(first.id);
+                d.PushButtSupprimer()->click();
+                QCOMPARE(list->rowCount(), 2);
+                QVERIFY(d.selectedId());
+                d.PushButtFermer()->click();
+            })
+            .then<WinEnregDevis>([](WinEnregDevis& d) {
+                QCOMPARE(d.EdFieldClient()->text(), QStringLiteral("Premier"));
+                d.EdFieldClient()->setText(QStringLiteral("Copie"));
+                d.PushButtEnreg()->click();
+            });
+        App::instance()->menuItem(QStringLiteral("FichierDevisListe"))->trigger();
+        QVERIFY(hand.done());
+        const QString question = Fncts::FillTexte(Localisation::Txt_DevisSupprimer(), {QStringLiteral("Premier")});
+        QCOMPARE(asked, (QStringList{question, question}));
+
+        QVERIFY(!book(*w).quote(first.id));
+        const std::optional<Quote> copy = book(*w).quote(copyId);
+        QVERIFY(copy);
+        QCOMPARE(copy->customer, QStringLiteral("Copie"));
+        QCOMPARE(copy->prices, first.prices);
+        QCOMPARE(copy->pricedAt, first.pricedAt);
+        QCOMPARE(copy->reference, first.reference);
+        QVERIFY(copy->savedAt >= first.savedAt);
+        QCOMPARE(book(*w).quotes()->size(), 2);
+    }
+
+    // The quote's sheet, from the book window: its customer, its stove and its date.
+    void quoteSheetCarriesTheCustomer()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            if (qEnvironmentVariableIntValue("KAMINOR_REQUIRE_TOOLS") == 1)
+                QFAIL("pdftotext (poppler-utils) is missing");
+            QSKIP("pdftotext (poppler-utils) is missing");
+        }
+        auto w = open();
+        QVERIFY(w);
+        QVERIFY(saveQuote(QStringLiteral("Mme Lefèvre")));
+        clickOption(*w, Group::Body, 3); // the window shows another stove: the sheet is the quote's
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("devis.pdf"));
+        setSheetFileResponder([&](QFileDialog&) { return pdf; });
+        ModalHand hand;
+        hand.then<WinDevis>([](WinDevis& d) {
+            d.PushButtEnregPDF()->click();
+            d.PushButtFermer()->click();
+        });
+        App::instance()->menuItem(QStringLiteral("FichierDevisListe"))->trigger();
+        setSheetFileResponder({});
+        QVERIFY(hand.done());
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(page.contains(QStringLiteral("Client : Mme Lefèvre")), qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("Référence photo : ") + TessaReference), qPrintable(page));
+        QVERIFY2(page.contains(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)), qPrintable(page));
+    }
+
+    // The export from the menu: the file is the book's CSV, proposed under a dated name.
+    void exportFromTheMenu()
+    {
+        auto w = open();
+        QVERIFY(w);
+        QVERIFY(saveQuote(QStringLiteral("Martin")));
+        QVERIFY(saveQuote(QStringLiteral("Durand")));
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("devis.csv"));
+        QString proposed;
+        setSheetFileResponder([&](QFileDialog& d) {
+            proposed = QFileInfo(d.selectedFiles().value(0)).fileName();
+            return path;
+        });
+        App::instance()->menuItem(QStringLiteral("FichierExportDevis"))->trigger();
+        setSheetFileResponder({});
+        QCOMPARE(proposed, QStringLiteral("Devis Kaminor ") + QDate::currentDate().toString(Qt::ISODate)
+                               + QStringLiteral(".csv"));
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray written = csv.readAll();
+        QCOMPARE(written, quotesCsv(*book(*w).quotes()));
+        QCOMPARE(written.count("\r\n"), 3);
+    }
+
+    // A damaged book is kept aside, the user told where, and a new book takes the save.
+    void damagedBookIsSetAside()
+    {
+        const QByteArray garbage = "Ceci n'est pas un registre.\n";
+        QVERIFY(QDir().mkpath(QFileInfo(bookPath()).absolutePath()));
+        QFile file(bookPath());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(garbage) == garbage.size());
+        file.close();
+        auto w = open();
+        QVERIFY(w);
+        Messages messages;
+        QVERIFY(saveQuote(QStringLiteral("Martin")));
+        const QStringList kept = QDir(QFileInfo(bookPath()).absolutePath())
+                                     .entryList({QStringLiteral("Devis-damaged-*.sqlite")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        const QString keptPath = QFileInfo(bookPath()).absoluteDir().filePath(kept.first());
+        QFile keptFile(keptPath);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), garbage);
+        QCOMPARE(messages.texts, (QStringList{Localisation::Txt_DevisMisDeCote(),
+                                              Fncts::FillTexte(Localisation::Txt_DevisMisDeCote_Expl(),
+                                                               {QDir::toNativeSeparators(keptPath)})}));
+        QCOMPARE(book(*w).quotes()->size(), 1);
+    }
+
+    // A book of a newer version is refused with a message and left as it is.
+    void newerBookIsRefused()
+    {
+        {
+            auto w = open();
+            QVERIFY(w);
+            QVERIFY(saveQuote(QStringLiteral("Martin")));
+        }
+        QFile file(bookPath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(60)); // the header's user version, big-endian
+        QVERIFY(file.write(QByteArray::fromHex("00000063")) == 4);
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        auto w = open();
+        QVERIFY(w);
+        Messages messages;
+        ModalHand hand;
+        hand.then<WinEnregDevis>(fill(QStringLiteral("Durand")));
+        App::instance()->menuItem(QStringLiteral("FichierEnregDevis"))->trigger();
+        QVERIFY(!hand.done()); // no dialog: the book cannot take the quote
+        QCOMPARE(messages.texts, (QStringList{Localisation::Txt_DevisTropRecent(),
+                                              Fncts::FillTexte(Localisation::Txt_DevisTropRecent_Expl(),
+                                                               {QDir::toNativeSeparators(bookPath())})}));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    // A save that meets a full disk says so and keeps the dialog and what was
+    // typed; the quotes saved before are intact, and Save works again later.
+    void fullDiskKeepsWhatWasTyped()
+    {
+        auto w = open();
+        QVERIFY(w);
+        QVERIFY(saveQuote(QStringLiteral("Premier")));
+        Messages messages;
+        ModalHand hand;
+        hand.then<WinEnregDevis>([](WinEnregDevis& d) {
+            d.EdFieldClient()->setText(QStringLiteral("Second"));
+            d.TxtAreaNote()->setPlainText(QString(3000, QLatin1Char('x')));
+            rlimit old{};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = old;
+            small.rlim_cur = 4096;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            d.PushButtEnreg()->click();
+            setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldHandler);
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.EdFieldClient()->text(), QStringLiteral("Second"));
+            d.PushButtEnreg()->click();
+        });
+        App::instance()->menuItem(QStringLiteral("FichierEnregDevis"))->trigger();
+        QVERIFY(hand.done());
+        QCOMPARE(messages.texts,
+                 (QStringList{Localisation::Txt_DevisEchecEnreg(),
+                              Fncts::FillTexte(Localisation::Txt_DevisEchecEcriture(),
+                                               {QDir::toNativeSeparators(QFileInfo(bookPath()).absolutePath())})}));
+        const std::optional<QList<Quote>> all = book(*w).quotes();
+        QVERIFY(all);
+        QStringList customers;
+        for (const Quote& q : *all)
+            customers << q.customer;
+        QCOMPARE(customers, (QStringList{QStringLiteral("Premier"), QStringLiteral("Second")}));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    App app(argc, argv);
+    TestQuoteCommands test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_quotecommands.moc"
