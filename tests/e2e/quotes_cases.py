@@ -8,7 +8,6 @@ import io
 import os
 import subprocess
 import sys
-import time
 
 from session import DEALER_PASSWORD, Session, SessionError, wait_until
 from x11_cases import Window, check, returning_user
@@ -18,11 +17,23 @@ BOOK = "^Devis enregistr"
 
 
 def type_into(s, title, text):
-    """Types into the focused field of the program's window of that title, once it has the focus."""
+    """Types into the focused field of the program's window of that title, and
+    reads it back through the clipboard: on a busy machine the first keys can
+    reach the window before it has the keyboard, and are lost. Types again
+    over what is there until the field holds the text."""
     window = s.wait_window(title, 15)
-    s.activate(window)
-    time.sleep(0.5)
-    s.xdotool("type", "--delay", "20", text)
+
+    def typed():
+        s.activate(window)
+        s.key(window, "ctrl+a")
+        s.xdotool("type", "--delay", "20", text)
+        s.key(window, "ctrl+a", "ctrl+c")
+        try:
+            return wait_until("the copy", lambda: s.clipboard() == text, 2)
+        except SessionError:
+            return False
+
+    wait_until("%r typed in %s" % (text, title), typed, 30)
     return window
 
 
@@ -81,7 +92,6 @@ def save_quit_find_reopen():
         check(w.reference().startswith("ZT-"), "the window did not start on the last stove")
         s.key(w.id, "ctrl+o")
         window = type_into(s, BOOK, "lefevre")
-        time.sleep(0.5)
         press(s, window, "Return")  # reopens the line the search left selected
         s.wait_no_window(BOOK, 15)
         wait_until("the quote's stove", lambda: w.reference() == tessa, 10)

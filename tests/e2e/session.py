@@ -155,7 +155,9 @@ class Session:
         # Xvfb picks a free display itself and writes its number on the pipe.
         read_end, write_end = os.pipe()
         log = open(os.path.join(self.root, "xvfb.log"), "w")
-        self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+        # No key repeat: a busy machine can hold back xdotool's key release
+        # long enough for the server to repeat the key ("ctrl+o" then "ooo").
+        self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-r",
                              "-screen", "0", "%dx%dx24" % self.screen],
                     pass_fds=(write_end,), stdout=log, stderr=log)
         os.close(write_end)
