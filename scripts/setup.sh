@@ -6,8 +6,10 @@ set -euo pipefail
 packages=(
     build-essential cmake pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    qt6-multimedia-dev qt6-qpa-plugins libgl-dev libqt6sql6-sqlite
+    qt6-qpa-plugins libgl-dev libqt6sql6-sqlite
     qt6-wayland qt6-translations-l10n
+    # Event sounds, played through the sound server (PulseAudio, PipeWire) or ALSA.
+    libcanberra-dev libcanberra-pulse
 )
 if [ "${1:-}" = "--test" ]; then
     packages+=(xvfb xauth chromium nodejs npm desktop-file-utils appstream dpkg-dev file)
@@ -22,6 +24,10 @@ if [ "${1:-}" = "--test" ]; then
     packages+=(poppler-utils)
     # Printing through a print server of the tests' own to a virtual PDF printer.
     packages+=(cups cups-client printer-driver-cups-pdf)
+    # Sounds that really play: a sound server of the tests' own with a silent output.
+    packages+=(pulseaudio pulseaudio-utils)
+    # The benchmarks compare the sound output with the earlier one through Qt Multimedia.
+    packages+=(qt6-multimedia-dev)
 fi
 
 missing=()

@@ -6,23 +6,30 @@
 //       bare widget, and prints the table rows of the median and the 95th percentile.
 //       The photos are read into the page cache beforehand; with --cold the photos
 //       of a block are dropped from it instead before each side runs the block, so
-//       that each is read from the disk the first time it is shown, as a stove not
-//       seen yet is.
+//       that each is out of the cache until it is first wanted, as a stove not seen
+//       yet is: the baseline reads it from the disk at its paint, the window has
+//       mostly read it ahead during the click before (--no-read-ahead: not).
 //   kaminor_bench_clicks --share DIR --memory ours|bare [--clicks 2000] [--mark 200] [--gap 10]
 //       One side only, in a process of its own: prints "MEM|<when>|<VmHWM kB>|<VmRSS kB>|<heap kB>"
 //       after the start-up, after --mark clicks and after --clicks clicks.
 //
-// DIR is the program's data folder (share/kaminor of a build).
+// DIR is the program's data folder (share/kaminor of a build). The window is
+// opened as the program opens it, so it loads its sound output after its first
+// frame: from --sounds FOLDER (the folder of a libkaminor_sound.so), by default
+// the build's lib/kaminor beside DIR.
 #include "ClickPlan.h"
 #include "ReturningUser.h"
 #include "Stats.h"
 
 #include "app/App.h"
 #include "app/Fncts.h"
+#include "app/Plugins.h"
+#include "app/SoundOutput.h"
 #include "core/FnctsState.h"
 #include "core/Rules.h"
 #include "prefs/PrefsFile.h"
 #include "text/Feedback.h"
+#include "ui/Startup.h"
 #include "ui/WinMain.h"
 
 #include <QApplication>
@@ -63,6 +70,7 @@ struct Options {
     QString share;
     QString mode;   // "time" or "memory"
     QString side;   // memory: "ours" or "bare"
+    QString sounds; // the folder of the sound output the window loads
     int clicks = 0; // timed photo clicks, or all clicks of a memory run
     int block = 20;
     int warmup = 20;
@@ -107,6 +115,7 @@ Options parseOptions(const QStringList& args)
         else if (a == QLatin1String("--mark")) o.mark = number();
         else if (a == QLatin1String("--gap")) o.gap = number();
         else if (a == QLatin1String("--refuse-every")) o.refuseEvery = number();
+        else if (a == QLatin1String("--sounds")) o.sounds = value();
         else if (!a.startsWith(QLatin1Char('-'))) continue; // Qt's own arguments
         else fail(QStringLiteral("unknown option ") + a);
     }
@@ -115,6 +124,8 @@ Options parseOptions(const QStringList& args)
     if (o.mode.isEmpty() || (o.mode == QLatin1String("memory") && o.side != QLatin1String("ours")
                              && o.side != QLatin1String("bare")))
         fail(QStringLiteral("say --time or --memory ours|bare"));
+    if (o.sounds.isEmpty())
+        o.sounds = QDir::cleanPath(o.share + QStringLiteral("/../../lib/kaminor"));
     if (o.clicks == 0)
         o.clicks = o.mode == QLatin1String("time") ? 200 : 2000;
     if (o.gap < 0)
@@ -240,7 +251,8 @@ Memory readMemory()
 
 // The main window as the program opens it, with the given data folder, a
 // temporary configuration folder holding a dealer's preferences (so that the
-// rate groups show too), no sound device needed and no message box.
+// rate groups show too), and no message box. The sounds play when the system has
+// an audio output (run.sh starts a sound server of its own when it can).
 class OurWindow {
 public:
     explicit OurWindow(App& app, const QString& share)
@@ -257,10 +269,15 @@ public:
         window = std::make_unique<WinMain>(app);
         window->setFolders(folders);
         window->setScreenSize(QSize(1920, 1200));
-        if (!window->Event_Open())
+        if (!OpenMainWindow(*window))
             fail(QStringLiteral("the window did not open: ") + m_sink.messages.join(QLatin1Char(' ')));
         if (!QTest::qWaitForWindowExposed(window.get()))
             fail(QStringLiteral("the window was not exposed"));
+        if (!QTest::qWaitFor([] { return Plugins::soundOutputLookedFor(); }, 5000))
+            fail(QStringLiteral("the sound output was not loaded after the first frame"));
+        const SoundOutput* sound = Plugins::soundOutput();
+        std::fprintf(stderr, "sound output from %s: %s\n", qPrintable(Plugins::folder()),
+                     !sound ? "none" : sound->hasOutput() ? "sounds play" : "no audio output, silent");
         clock.emplace(window->canvas());
 
         for (int g = 0; g < GroupCount; ++g)
@@ -476,13 +493,17 @@ int timeClicks(App& app, const Options& o)
     if (!ours.messages().isEmpty())
         std::fprintf(stderr, "messages shown: %s\n", qPrintable(ours.messages().join(QLatin1String(" | "))));
     const auto ratio = [](double a, double b) { return QString::number(b > 0 ? a / b : 0, 'f', 2) + QLatin1Char('x'); };
-    const QString cache = o.cold ? QStringLiteral(", cold cache") : QString();
+    // Photos out of the page cache: the baseline reads each from the disk, the
+    // window has mostly read it ahead during the click before.
+    const QString cache = !o.cold        ? QString()
+                          : o.readAhead ? QStringLiteral(", first sight (ours reads ahead)")
+                                        : QStringLiteral(", first sight, no read-ahead");
     if (!o.cold)
         row(QStringLiteral("click to photo, median"), ms(om), ms(bm), ratio(om, bm), QStringLiteral("<= 1.3x"),
             bm > 0 && om / bm <= 1.3);
     else // no goal of its own
-        std::printf("ROW|click to photo, cold cache, median|%s|%s|%s|-|-\n", qPrintable(ms(om)), qPrintable(ms(bm)),
-                    qPrintable(ratio(om, bm)));
+        std::printf("ROW|click to photo%s, median|%s|%s|%s|-|-\n", qPrintable(cache), qPrintable(ms(om)),
+                    qPrintable(ms(bm)), qPrintable(ratio(om, bm)));
     row(QStringLiteral("click to photo") + cache + QStringLiteral(", p95"), ms(o95), ms(b95), ratio(o95, b95),
         QStringLiteral("< 16 ms"), o95 < 16e6);
     return 0;
@@ -557,6 +578,7 @@ int main(int argc, char* argv[])
     }
     // The sounds and pictures of the data folder, before the application loads its icon.
     Fncts::setResourcesFolder(o.share + QStringLiteral("/Resources"));
+    Plugins::setFolder(o.sounds);
     App app(argc, argv);
     return o.mode == QLatin1String("time") ? timeClicks(app, o) : memoryClicks(&app, o);
 }

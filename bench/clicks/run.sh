@@ -11,10 +11,13 @@ share="$build/share/kaminor"
 
 # A home of its own: nothing is read from or written to the real one.
 tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/../SoundServer.sh"
+trap 'sound_server_stop; rm -rf "$tmp"' EXIT
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/run"
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen LANG=fr_FR.UTF-8 LC_ALL=
+# Every click plays its sound, as on a desktop.
+sound_server_start "$tmp"
 
 # Timing: both sides in one process, alternating blocks of 20 clicks.
 # A side that fails shows as a failed row; the other figures are still taken.
@@ -25,39 +28,71 @@ else
     echo "ROW|click to photo, p95|failed|-|-|< 16 ms|no"
 fi
 
-# The same with a cold page cache: the photos of each block are dropped from it
-# before each side runs the block, so that a photo is read from the disk the first
-# time it is shown, as a stove not seen yet is.
-echo "timing with a cold page cache" >&2
+# Photos not seen yet: the photos of each block are dropped from the page cache
+# before each side runs the block. The baseline then reads each photo from the
+# disk at its paint; the window has mostly read it ahead during the click before.
+echo "timing photos seen for the first time" >&2
 if "$exe" --share "$share" --time --cold --clicks 200 --block 20 --warmup 20 >"$tmp/cold.out"; then
     grep '^ROW|' "$tmp/cold.out"
 else
-    echo "ROW|click to photo, cold cache, median|failed|-|-|-|-"
-    echo "ROW|click to photo, cold cache, p95|failed|-|-|< 16 ms|no"
+    echo "ROW|click to photo, first sight (ours reads ahead), median|failed|-|-|-|-"
+    echo "ROW|click to photo, first sight (ours reads ahead), p95|failed|-|-|< 16 ms|no"
 fi
 
-# Memory: each side in a process of its own, so that their peaks do not mix.
-for side in ours bare; do
-    echo "memory, $side: 2000 clicks" >&2
-    if ! "$exe" --share "$share" --memory "$side" --clicks 2000 --mark 200 >"$tmp/$side.mem"; then
-        echo "ROW|peak RSS after 2000 clicks|failed ($side)|-|-|<= 1.3x|no"
-        echo "ROW|RSS growth, 200 to 2000 clicks|failed ($side)|-|-|<= +1 MB|no"
-        exit 0
+# Memory: each side in a process of its own, so that their peaks do not mix. The
+# window loads the program's sound library (lib/kaminor), then, for comparison,
+# the earlier one through Qt Multimedia, and none at all.
+media="$build/bench/sound/media"
+runs=(bare ours)
+[ -f "$media/libkaminor_sound.so" ] && runs+=(media)
+runs+=(silent)
+for run in "${runs[@]}"; do
+    case "$run" in
+        bare) args=(--memory bare) ;;
+        ours) args=(--memory ours --sounds "$build/lib/kaminor") ;;
+        media) args=(--memory ours --sounds "$media") ;;
+        silent) args=(--memory ours --sounds "$tmp/no-sound-library") ;;
+    esac
+    echo "memory, $run: 2000 clicks" >&2
+    if ! "$exe" --share "$share" "${args[@]}" --clicks 2000 --mark 200 >"$tmp/$run.mem"; then
+        echo "memory run $run failed" >&2
+        : >"$tmp/$run.mem"
     fi
-    sed "s/^/  $side /" "$tmp/$side.mem" >&2
+    sed "s/^/  $run /" "$tmp/$run.mem" >&2
 done
 
 # MEM|<when>|<VmHWM kB>|<VmRSS kB>|<heap in use kB>, when = start-up, mark (200 clicks), end (2000 clicks).
 value() { awk -F'|' -v w="$2" -v c="$3" '$1 == "MEM" && $2 == w { print $c }' "$tmp/$1.mem"; }
-oursPeak=$(value ours end 3) barePeak=$(value bare end 3)
-oursGrowth=$(( $(value ours end 4) - $(value ours mark 4) ))
-bareGrowth=$(( $(value bare end 4) - $(value bare mark 4) ))
+peakRow() { # figure run goal
+    local o b
+    o=$(value "$2" end 3) b=$(value bare end 3)
+    if [ -z "$o" ] || [ -z "$b" ]; then
+        echo "ROW|$1|failed|-|-|$3|${3:+no}"
+        return
+    fi
+    awk -v f="$1" -v o="$o" -v b="$b" -v g="$3" 'BEGIN {
+        r = o / b
+        printf "ROW|%s|%.1f MB|%.1f MB|%.2fx|%s|%s\n", f, o / 1024, b / 1024, r, (g == "" ? "-" : g),
+               (g == "" ? "-" : (r <= 1.3 ? "yes" : "no"))
+    }'
+}
+peakRow "peak RSS after 2000 clicks" ours "<= 1.3x"
+if [ -n "${PULSE_SERVER:-}" ]; then
+    echo "the sounds played through a sound server of the benchmark's own" >&2
+else
+    echo "no sound server: the sound libraries were loaded, but nothing played" >&2
+fi
+[ -f "$media/libkaminor_sound.so" ] && peakRow "peak RSS after 2000 clicks, sounds through Qt Multimedia" media ""
+peakRow "peak RSS after 2000 clicks, no sound library" silent ""
+
+oursMark=$(value ours mark 4) oursEnd=$(value ours end 4) bareMark=$(value bare mark 4) bareEnd=$(value bare end 4)
+if [ -z "$oursMark" ] || [ -z "$oursEnd" ] || [ -z "$bareMark" ] || [ -z "$bareEnd" ]; then
+    echo "ROW|RSS growth, 200 to 2000 clicks|failed|-|-|<= +1 MB|no"
+    exit 0
+fi
 echo "heap in use, 200 to 2000 clicks: ours $(( $(value ours end 5) - $(value ours mark 5) )) kB," \
      "bare $(( $(value bare end 5) - $(value bare mark 5) )) kB" >&2
 # Allocator noise: up to 1 MB of resident memory may come and go between the two points.
-tolerance=1024
-awk -v o="$oursPeak" -v b="$barePeak" -v og="$oursGrowth" -v bg="$bareGrowth" -v t="$tolerance" 'BEGIN {
-    r = o / b
-    printf "ROW|peak RSS after 2000 clicks|%.1f MB|%.1f MB|%.2fx|<= 1.3x|%s\n", o / 1024, b / 1024, r, (r <= 1.3 ? "yes" : "no")
+awk -v og="$((oursEnd - oursMark))" -v bg="$((bareEnd - bareMark))" -v t=1024 'BEGIN {
     printf "ROW|RSS growth, 200 to 2000 clicks|%+.2f MB|%+.2f MB|-|<= +1 MB|%s\n", og / 1024, bg / 1024, (og <= t ? "yes" : "no")
 }'

@@ -7,11 +7,13 @@
 //
 //   bench_resize <share folder> [rounds]
 //
-// Two figures, medians over every timed step:
-//   photo paint  the picture widget alone repainted at the step's size (the
-//                goal: at most half the naive cost);
-//   whole step   resize, layout and paint of the whole window, against the bare
-//                window holding only the naive picture widget.
+// The figures, medians of the timed steps:
+//   whole step at 1920 x 1200  resize, layout and paint of the whole window at
+//                the largest size (the goal: under 16 ms, one frame at 60 Hz),
+//                beside the bare window holding only the naive picture widget;
+//   whole step   the same over every size;
+//   photo paint  the picture widget alone repainted at the step's size.
+// The ratios to the naive way are for information.
 // The first round is a warm-up and is not counted. Ours and the naive way
 // alternate at every step, the one that goes first changing each time.
 // Prints its table rows as "ROW|figure|ours|baseline|ratio|goal|holds".
@@ -230,6 +232,7 @@ int main(int argc, char* argv[])
     std::vector<double> oursStepMs, oursPaintMs, naiveStepMs, naivePaintMs;
     // Per size, for the progress lines.
     std::vector<std::vector<double>> oursBySize(Steps), naiveBySize(Steps);
+    std::vector<double> oursLargestMs, naiveLargestMs;
     for (int round = 0; round <= rounds; ++round) {
         const bool warmUp = round == 0;
         const bool up = round % 2 == 0;
@@ -253,6 +256,10 @@ int main(int argc, char* argv[])
             naivePaintMs.insert(naivePaintMs.end(), np.begin(), np.end());
             oursBySize[i].insert(oursBySize[i].end(), op.begin(), op.end());
             naiveBySize[i].insert(naiveBySize[i].end(), np.begin(), np.end());
+            if (i == Steps - 1 && !warmUp) {
+                oursLargestMs.push_back(oursStepMs.back());
+                naiveLargestMs.push_back(naiveStepMs.back());
+            }
         }
     }
 
@@ -263,15 +270,21 @@ int main(int argc, char* argv[])
                      canvasAt[i].width(), canvasAt[i].height(), median(oursBySize[i]), median(naiveBySize[i]));
     }
 
-    const auto row = [](const char* figure, double ours, double base, const char* goal, double limit) {
+    std::fprintf(stderr, "whole step at %d x %d, slowest of %zu: ours %.2f ms, naive %.2f ms\n", Largest.width(),
+                 Largest.height(), oursLargestMs.size(), KaminorBench::percentile(oursLargestMs, 100),
+                 KaminorBench::percentile(naiveLargestMs, 100));
+    // The goal, when there is one, is on our time itself: "-" for none.
+    const auto row = [](const QString& figure, double ours, double base, double limitMs) {
         const double ratio = base > 0 ? ours / base : 0;
-        const char* holds = limit > 0 ? (ratio <= limit ? "yes" : "no") : "-";
-        std::printf("ROW|%s|%.2f ms|%.2f ms|%.2fx|%s|%s\n", figure, ours, base, ratio, goal, holds);
+        const QString goal = limitMs > 0 ? QStringLiteral("< %1 ms").arg(limitMs) : QStringLiteral("-");
+        const char* holds = limitMs > 0 ? (ours < limitMs ? "yes" : "no") : "-";
+        std::printf("ROW|%s|%.2f ms|%.2f ms|%.2fx|%s|%s\n", qPrintable(figure), ours, base, ratio, qPrintable(goal),
+                    holds);
     };
-    const double oursPaint = median(oursPaintMs), naivePaint = median(naivePaintMs);
-    const double oursStepM = median(oursStepMs), naiveStepM = median(naiveStepMs);
-    row("live resize, photo paint (median)", oursPaint, naivePaint, "<= 0.5x", 0.5);
-    row("live resize, whole step (median)", oursStepM, naiveStepM, "-", 0);
+    row(QStringLiteral("live resize, whole step at %1 x %2 (median)").arg(Largest.width()).arg(Largest.height()),
+        median(oursLargestMs), median(naiveLargestMs), 16);
+    row(QStringLiteral("live resize, whole step, all sizes (median)"), median(oursStepMs), median(naiveStepMs), 0);
+    row(QStringLiteral("live resize, photo paint, all sizes (median)"), median(oursPaintMs), median(naivePaintMs), 0);
     std::fflush(stdout);
     Fncts::setFeedbackSink(nullptr);
     return 0;

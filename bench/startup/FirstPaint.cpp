@@ -1,6 +1,7 @@
 #include "FirstPaint.h"
 
 #include "Report.h"
+#include "app/Plugins.h"
 #include "ui/WinMain.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -17,9 +19,10 @@ namespace {
 
 class FirstPaintWatch : public QObject {
 public:
-    explicit FirstPaintWatch(Kaminor::WinMain& window)
+    FirstPaintWatch(Kaminor::WinMain& window, const QString& descriptionFile)
         : QObject(&window)
         , m_window(window)
+        , m_descriptionFile(descriptionFile)
     {
         window.canvas()->installEventFilter(this);
     }
@@ -53,22 +56,40 @@ private:
             QCoreApplication::exit(3);
             return;
         }
+        markFirstFrame();
         canvas->removeEventFilter(this);
+        const long long peakAtFrame = peakRssKb();
         const QRect drawn(canvas->mapTo(&m_window, canvas->lastRect().topLeft()), canvas->lastRect().size());
         const QString photo = QDir(canvas->photoFolder()).filePath(m_window.TextFieldRef->text() + QLatin1String(".jpg"));
-        printFirstPaint(now, m_window.size(), drawn, photo);
-        QCoreApplication::exit(0);
+        // Every start-up goes on to load the sound output: the peak is taken
+        // once it is in.
+        auto* settled = new QTimer(this);
+        settled->setInterval(1);
+        connect(settled, &QTimer::timeout, this, [=, this] {
+            if (!Kaminor::Plugins::soundOutputLookedFor())
+                return;
+            settled->stop();
+            if (!m_descriptionFile.isEmpty() && !writeDescription(m_window, m_descriptionFile)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(m_descriptionFile));
+                QCoreApplication::exit(4);
+                return;
+            }
+            printFirstPaint(now, peakAtFrame, m_window.size(), drawn, photo);
+            QCoreApplication::exit(0);
+        });
+        settled->start();
     }
 
     Kaminor::WinMain& m_window;
+    QString m_descriptionFile;
     bool m_pending = false;
 };
 
 } // namespace
 
-void quitAfterFirstPaint(Kaminor::WinMain& window)
+void quitAfterFirstPaint(Kaminor::WinMain& window, const QString& descriptionFile)
 {
-    new FirstPaintWatch(window);
+    new FirstPaintWatch(window, descriptionFile);
 }
 
 } // namespace KaminorBench

@@ -44,7 +44,9 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    KaminorBench::printFirstPaint(KaminorBench::monotonicNs(), size(), m_drawn, m_path);
+                    const long long now = KaminorBench::monotonicNs();
+                    KaminorBench::markFirstFrame();
+                    KaminorBench::printFirstPaint(now, KaminorBench::peakRssKb(), size(), m_drawn, m_path);
                     QCoreApplication::exit(0);
                 },
                 Qt::QueuedConnection);

@@ -1,12 +1,19 @@
-// Runs the program's benchmark build and the bare baseline in turn and compares
-// their start-up: the time from just before the process is started to the end
-// of its first painted frame (both read CLOCK_MONOTONIC), and the peak resident
-// size at that moment.
-//   startup-runner <ours> <baseline> [runs] [warm-up runs] [log file]
-// The first warm-up run of ours tells the window size, the photo and where it is
-// drawn; the baseline is given the same. Warm-up runs are discarded; the
-// measured runs alternate, the order of each pair swapped from one pair to the
-// next. Prints the table rows "ROW|..." on stdout and the details on stderr.
+// Runs the program's benchmark build, its static twin and the bare baseline in
+// turn and compares their start-up: the time from just before the process is
+// started to the end of its first painted frame (all read CLOCK_MONOTONIC), and
+// the peak resident size once the start-up has settled (the program's loaded
+// libraries in).
+//   startup-runner <ours> <twin> <baseline> <work folder> [runs] [warm-up runs]
+//   startup-runner --check <ours> <twin> <work folder>
+// The programs' own output goes to <work folder>/children.log.
+// The first run of ours tells the window size, the photo and where it is drawn;
+// the twin and the baseline are given the same. Before any timing, the window
+// and the twin describe themselves (their named widgets: class, place, text,
+// help tag, font; their menus) and the descriptions must be the same, or the
+// twin is no floor of this window: --check does only that. Warm-up runs are
+// discarded; the measured runs go round the three programs, the one that starts
+// each round changing from one round to the next. Prints the table rows
+// "ROW|..." on stdout and the details on stderr.
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +22,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -42,9 +51,10 @@ long long monotonicNs()
 }
 
 struct Run {
-    double ms = 0;           // exec to the end of the first frame
-    long long peakKb = 0;    // VmHWM at the first frame
-    long long maxRssKb = 0;  // ru_maxrss at exit
+    double ms = 0;              // exec to the end of the first frame
+    long long frameKb = 0;      // VmHWM at the first frame
+    long long peakKb = 0;       // VmHWM once the start-up has settled
+    long long maxRssKb = 0;     // ru_maxrss at exit
     std::string window, rect, photo;
 };
 
@@ -114,7 +124,7 @@ std::optional<Run> runOnce(const std::vector<std::string>& args, const std::stri
     std::istringstream line(text.substr(at + 11, text.find('\n', at) - at - 11));
     long long painted = 0;
     Run r;
-    line >> painted >> r.peakKb >> r.window >> r.rect;
+    line >> painted >> r.frameKb >> r.peakKb >> r.window >> r.rect;
     std::getline(line >> std::ws, r.photo);
     if (!line && r.photo.empty())
         return std::nullopt;
@@ -144,70 +154,149 @@ std::vector<std::string> baselineArgs(const std::string& exe, const Run& ours)
     return args;
 }
 
+// The twin is given the photo and the translations beside it:
+// <share>/StovesDoss/<reference>.jpg and <share>/translations.
+std::vector<std::string> twinArgs(const std::string& exe, const Run& ours)
+{
+    const std::string folder = ours.photo.substr(0, ours.photo.rfind('/'));
+    return {exe, ours.photo, folder.substr(0, folder.rfind('/')) + "/translations"};
+}
+
+std::vector<std::string> readLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Whether the window and the twin describe themselves alike; the differences
+// go to stderr.
+bool sameWindows(const std::string& oursExe, const std::string& twinExe, const Run& ours, const std::string& work,
+                 const std::string& log)
+{
+    const std::string oursFile = work + "/window.txt", twinFile = work + "/twin.txt";
+    std::vector<std::string> twin = twinArgs(twinExe, ours);
+    twin.insert(twin.end(), {"--describe", twinFile});
+    if (!runOnce({oursExe, "--describe", oursFile}, log) || !runOnce(twin, log))
+        return false;
+    const std::vector<std::string> a = readLines(oursFile), b = readLines(twinFile);
+    std::vector<std::string> onlyOurs, onlyTwin;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(onlyOurs));
+    std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(onlyTwin));
+    for (const std::string& l : onlyOurs)
+        std::fprintf(stderr, "  the window: %s\n", l.c_str());
+    for (const std::string& l : onlyTwin)
+        std::fprintf(stderr, "  the twin:   %s\n", l.c_str());
+    if (a.empty() || !onlyOurs.empty() || !onlyTwin.empty()) {
+        std::fprintf(stderr, "the twin (bench/startup/twin.cpp) no longer matches the window (%zu lines) "
+                             "in the lines above\n", a.size());
+        return false;
+    }
+    std::fprintf(stderr, "the twin matches the window: %zu widgets and menus alike\n", a.size() - 1);
+    return true;
+}
+
+double quantileOf(const std::vector<Run>& runs, double Run::*member, double q)
+{
+    std::vector<double> v;
+    for (const Run& r : runs)
+        v.push_back(r.*member);
+    return quantile(v, q);
+}
+
+double quantileOf(const std::vector<Run>& runs, long long Run::*member, double q)
+{
+    std::vector<double> v;
+    for (const Run& r : runs)
+        v.push_back(double(r.*member));
+    return quantile(v, q);
+}
+
+// goal 0: for information, no goal.
 void row(const char* figure, const char* unit, double ours, double base, double goal)
 {
     const double ratio = ours / base;
-    std::printf("ROW|%s|%.1f %s|%.1f %s|%.2fx|<= %gx|%s\n", figure, ours, unit, base, unit, ratio, goal,
-                ratio <= goal ? "yes" : "no");
+    if (goal > 0)
+        std::printf("ROW|%s|%.1f %s|%.1f %s|%.2fx|<= %gx|%s\n", figure, ours, unit, base, unit, ratio, goal,
+                    ratio <= goal ? "yes" : "no");
+    else
+        std::printf("ROW|%s|%.1f %s|%.1f %s|%.2fx|-|-\n", figure, ours, unit, base, unit, ratio);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <ours> <baseline> [runs] [warm-up runs] [log file]\n", argv[0]);
+    const bool checkOnly = argc > 1 && std::strcmp(argv[1], "--check") == 0;
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s <ours> <twin> <baseline> <work folder> [runs] [warm-up runs]\n"
+                             "       %s --check <ours> <twin> <work folder>\n", argv[0], argv[0]);
         return 2;
     }
+    if (checkOnly) {
+        const std::string work = argv[4], log = work + "/children.log";
+        const std::optional<Run> first = runOnce({argv[2]}, log);
+        return first && sameWindows(argv[2], argv[3], *first, work, log) ? 0 : 1;
+    }
     const std::string oursExe = argv[1];
-    const std::string baseExe = argv[2];
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
-    const int warmUp = argc > 4 ? std::max(1, std::atoi(argv[4])) : 2;
-    const std::string log = argc > 5 ? argv[5] : "/dev/null";
+    const std::string twinExe = argv[2];
+    const std::string baseExe = argv[3];
+    const std::string work = argv[4], log = work + "/children.log";
+    const int runs = argc > 5 ? std::max(1, std::atoi(argv[5])) : 15;
+    const int warmUp = argc > 6 ? std::max(1, std::atoi(argv[6])) : 2;
 
     const std::optional<Run> first = runOnce({oursExe}, log);
     if (!first)
         return 1;
     std::fprintf(stderr, "start-up photo %s, window %s, drawn at %s\n", first->photo.c_str(), first->window.c_str(),
                  first->rect.c_str());
-    const std::vector<std::string> ours{oursExe};
-    const std::vector<std::string> base = baselineArgs(baseExe, *first);
+    const bool twinFaithful = sameWindows(oursExe, twinExe, *first, work, log);
 
-    std::vector<Run> o, b;
+    const std::vector<std::vector<std::string>> programs{{oursExe}, twinArgs(twinExe, *first),
+                                                         baselineArgs(baseExe, *first)};
+    const char* names[] = {"ours", "twin", "baseline"};
+    std::vector<Run> measured[3];
     for (int i = 0; i < warmUp + runs; ++i) {
-        const bool oursFirst = i % 2 == 0;
-        const std::optional<Run> r1 = runOnce(oursFirst ? ours : base, log);
-        const std::optional<Run> r2 = runOnce(oursFirst ? base : ours, log);
-        if (!r1 || !r2)
-            return 1;
-        const Run& ro = oursFirst ? *r1 : *r2;
-        const Run& rb = oursFirst ? *r2 : *r1;
-        std::fprintf(stderr, "%s %2d: ours %6.1f ms %6.1f MB, baseline %6.1f ms %6.1f MB\n",
-                     i < warmUp ? "warm-up" : "run    ", i < warmUp ? i + 1 : i - warmUp + 1, ro.ms,
-                     ro.peakKb / 1024.0, rb.ms, rb.peakKb / 1024.0);
-        if (i >= warmUp) {
-            o.push_back(ro);
-            b.push_back(rb);
+        Run round[3];
+        for (int k = 0; k < 3; ++k) {
+            const int p = (i + k) % 3;
+            const std::optional<Run> r = runOnce(programs[p], log);
+            if (!r)
+                return 1;
+            round[p] = *r;
         }
+        std::fprintf(stderr, "%s %2d:", i < warmUp ? "warm-up" : "run    ", i < warmUp ? i + 1 : i - warmUp + 1);
+        for (int p = 0; p < 3; ++p)
+            std::fprintf(stderr, " %s %6.1f ms %5.1f MB%s", names[p], round[p].ms, round[p].peakKb / 1024.0,
+                         p < 2 ? "," : "\n");
+        if (i >= warmUp)
+            for (int p = 0; p < 3; ++p)
+                measured[p].push_back(round[p]);
     }
 
-    const auto field = [](const std::vector<Run>& v, auto member) {
-        std::vector<double> out;
-        for (const Run& r : v)
-            out.push_back(double(r.*member));
-        return out;
-    };
-    const std::vector<double> oMs = field(o, &Run::ms), bMs = field(b, &Run::ms);
-    const std::vector<double> oKb = field(o, &Run::peakKb), bKb = field(b, &Run::peakKb);
-    const std::vector<double> oMax = field(o, &Run::maxRssKb), bMax = field(b, &Run::maxRssKb);
-    std::fprintf(stderr, "start-up, %d runs each: ours min %.1f median %.1f p95 %.1f ms; "
-                         "baseline min %.1f median %.1f p95 %.1f ms\n",
-                 runs, quantile(oMs, 0), quantile(oMs, 0.5), quantile(oMs, 0.95), quantile(bMs, 0),
-                 quantile(bMs, 0.5), quantile(bMs, 0.95));
-    std::fprintf(stderr, "peak RSS at exit (ru_maxrss), median: ours %.1f MB, baseline %.1f MB\n",
-                 quantile(oMax, 0.5) / 1024.0, quantile(bMax, 0.5) / 1024.0);
+    for (int p = 0; p < 3; ++p)
+        std::fprintf(stderr, "%-8s start-up min %.1f median %.1f p95 %.1f ms; peak RSS at the first frame %.1f MB, "
+                             "settled %.1f MB, at exit %.1f MB (medians)\n",
+                     names[p], quantileOf(measured[p], &Run::ms, 0), quantileOf(measured[p], &Run::ms, 0.5),
+                     quantileOf(measured[p], &Run::ms, 0.95), quantileOf(measured[p], &Run::frameKb, 0.5) / 1024.0,
+                     quantileOf(measured[p], &Run::peakKb, 0.5) / 1024.0,
+                     quantileOf(measured[p], &Run::maxRssKb, 0.5) / 1024.0);
 
-    row("start-up to first frame, median", "ms", quantile(oMs, 0.5), quantile(bMs, 0.5), 1.5);
-    row("peak RSS after start-up, median", "MB", quantile(oKb, 0.5) / 1024.0, quantile(bKb, 0.5) / 1024.0, 1.3);
+    const double oMs = quantileOf(measured[0], &Run::ms, 0.5), tMs = quantileOf(measured[1], &Run::ms, 0.5),
+                 bMs = quantileOf(measured[2], &Run::ms, 0.5);
+    const double oKb = quantileOf(measured[0], &Run::peakKb, 0.5), tKb = quantileOf(measured[1], &Run::peakKb, 0.5),
+                 bKb = quantileOf(measured[2], &Run::peakKb, 0.5);
+    row("start-up to first frame, median", "ms", oMs, bMs, 1.5);
+    if (twinFaithful) {
+        row("start-up to first frame against the twin, median", "ms", oMs, tMs, 1.15);
+        row("the twin's start-up against the bare window, median", "ms", tMs, bMs, 0);
+    } else {
+        std::printf("ROW|start-up to first frame against the twin, median|%.1f ms|twin differs|-|<= 1.15x|no\n", oMs);
+    }
+    row("peak RSS after start-up, late libraries in, median", "MB", oKb / 1024.0, bKb / 1024.0, 1.3);
+    if (twinFaithful)
+        row("peak RSS after start-up against the twin, median", "MB", oKb / 1024.0, tKb / 1024.0, 0);
     return 0;
 }

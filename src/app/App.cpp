@@ -7,11 +7,9 @@
 #include "text/Localisation.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QPixmap>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -90,7 +88,6 @@ void App::Event_Open()
     Fncts::DefAppEncod = QStringConverter::Utf8;
     m_sink = std::make_unique<Fncts::QtFeedbackSink>();
     Fncts::setFeedbackSink(m_sink.get());
-    setWindowIcon(QIcon(QPixmap::fromImage(Fncts::IconApp_128())));
 }
 
 void App::Event_EnableMenuItems()

@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 // The compiled translations are embedded in this library; make sure the
 // resource is registered even when the linker would otherwise drop it.
@@ -25,6 +26,11 @@ struct Translators {
     QMutex mutex;
     // One translator per file suffix ("en", "en_GB"), nullptr when there is none.
     QHash<QString, std::shared_ptr<QTranslator>> byName;
+    // The one for the default locale, found once rather than at each text (the
+    // window asks for a hundred at its start): asking a locale for its
+    // languages costs more than the rest of a look-up.
+    std::optional<QLocale> defaultLocale;
+    QTranslator* defaultTranslator = nullptr;
 };
 
 Translators& translators() {
@@ -73,7 +79,15 @@ QTranslator* translatorFor(Translators& all, const QLocale& locale) {
 QTranslator* translatorForLang(Translators& all, const QString& lang) {
     static const bool resourceReady = (initTranslationResource(), true);
     Q_UNUSED(resourceReady);
-    return translatorFor(all, lang.isEmpty() ? QLocale() : QLocale(lang));
+    if (!lang.isEmpty())
+        return translatorFor(all, QLocale(lang));
+    const QLocale locale;
+    if (all.defaultLocale != locale) {
+        // The first text, or the default locale was set anew.
+        all.defaultTranslator = translatorFor(all, locale);
+        all.defaultLocale = locale;
+    }
+    return all.defaultTranslator;
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -65,8 +64,10 @@ QImage CreatePict(const QImage& backdrop, const QString& text)
     p.setPen(QColor(255, 255, 255));
     p.setRenderHint(QPainter::TextAntialiasing);
 
+    // Lines end in CR, LF or CR LF.
     const QStringList lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                                  .split(QRegularExpression(QStringLiteral("[\r\n]")));
+                                  .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                  .split(QLatin1Char('\n'));
     const int n = static_cast<int>(lines.size());
     const QFontMetricsF fm(font);
     int maxW = 0;

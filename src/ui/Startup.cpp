@@ -8,7 +8,10 @@
 #include "ui/QuoteCommands.h"
 #include "ui/WinMain.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 
 #include <cstdio>
@@ -26,6 +29,9 @@ public:
         m_idle.setSingleShot(true);
         m_idle.setInterval(0);
         connect(&m_idle, &QTimer::timeout, this, [this, win = &window] {
+            // The icon of the window's frame and of the task bar, which the
+            // window manager shows a moment later; the desktop entry names it too.
+            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Fncts::IconApp_128())));
             // Loading the output also opens the audio system.
             if (SoundOutput* output = Plugins::soundOutput())
                 output->hasOutput();

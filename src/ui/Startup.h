@@ -16,9 +16,10 @@ struct StartRequest;
 std::optional<int> HandToRunningCopy(SingleCopy& copy, const StartRequest& request);
 
 // Opens the main window (WinMain::Event_Open) and, once its first frame has been
-// painted and the event loop is idle, loads the sound output, so that the first
-// click's sound is ready when it comes, and has the quote book's lines read
-// ahead when there is a book. Returns whether the window opened.
+// painted and the event loop is idle, gives the application its icon, loads
+// the sound output, so that the first click's sound is ready when it comes,
+// and has the quote book's lines read ahead when there is a book. Returns
+// whether the window opened.
 bool OpenMainWindow(WinMain& window);
 
 } // namespace Kaminor

@@ -173,11 +173,20 @@ class Session:
         os.close(read_end)
         self.env["DISPLAY"] = ":" + number.decode().strip()
         self.env["QT_QPA_PLATFORM"] = "xcb"
-        log = open(os.path.join(self.root, "openbox.log"), "w")
-        self._spawn("openbox", ["openbox", "--sm-disable"], stdout=log, stderr=log)
-        # The window manager has taken over once it names itself on the root window.
-        wait_until("Openbox", lambda: self._run_ok(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                                   expect="window id"))
+        # The window manager has taken over once it names itself on the root
+        # window. On a busy machine Openbox now and then gives up at start-up
+        # (status 1, nothing in its log): it is started again.
+        log_path = os.path.join(self.root, "openbox.log")
+        for _ in range(3):
+            with open(log_path, "a") as log:
+                openbox = self._spawn("openbox", ["openbox", "--sm-disable"], stdout=log, stderr=log)
+            state = wait_until("Openbox", lambda: "exited" if openbox.poll() is not None else
+                               self._run_ok(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                            expect="window id") and "running")
+            if state == "running":
+                return
+        with open(log_path) as log:
+            raise SessionError("Openbox did not start: " + log.read()[-1000:])
 
     def _start_wayland(self):
         socket = "kaminor-e2e"

@@ -45,10 +45,10 @@ deb)
     [ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || die "cpack made no single .deb"
     deb=${debs[0]}
     dpkg-deb -x "$deb" "$root" || die "dpkg-deb -x failed"
-    # The Qt libraries come from the computed dependencies, not from a hand-written list.
+    # The libraries come from the computed dependencies, not from a hand-written list.
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6 libqt6multimedia6 \
+    for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6 libcanberra0 \
                libqt6sql6 libqt6sql6-sqlite qt6-translations-l10n; do
         grep -Eq "(^|[ ,])$lib([ (,]|$)" <<<"$depends" || fail "the package does not depend on $lib"
     done
@@ -80,8 +80,8 @@ done
 if [ -x "$prefix/bin/kaminor" ]; then
     needed=$(readelf -d "$prefix/bin/kaminor" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
     grep -Eq '^libQt6Widgets' <<<"$needed" || fail "readelf finds no library needed by bin/kaminor"
-    if grep -Eq '^libQt6(Multimedia|Network|Sql)' <<<"$needed"; then
-        fail "bin/kaminor links $(grep -E '^libQt6(Multimedia|Network|Sql)' <<<"$needed" | tr '\n' ' ')"
+    if grep -Eq '^(libQt6(Multimedia|Network|Sql)|libcanberra)' <<<"$needed"; then
+        fail "bin/kaminor links $(grep -E '^(libQt6(Multimedia|Network|Sql)|libcanberra)' <<<"$needed" | tr '\n' ' ')"
     fi
 fi
 

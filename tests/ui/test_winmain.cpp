@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -162,20 +163,25 @@ private slots:
         QCOMPARE(aboutHand.answered, 0);
     }
 
-    // The window comes first: the sound output is loaded only once its first
-    // frame is painted, and the update check's client only with a check.
+    // The window comes first: the sound output and the application's icon come
+    // only once its first frame is painted, and the update check's client only
+    // with a check.
     void soundAfterFirstFrame()
     {
         WindowFixture s;
         QVERIFY(s.saveReturningUser());
         Kaminor::Plugins::setFolder(QString());
         QVERIFY(!Kaminor::Plugins::soundOutputLookedFor());
+        QApplication::setWindowIcon(QIcon());
         auto w = s.makeWindow();
         bool painted = false;
         bool lookedForAtPaint = false;
+        bool iconAtPaint = false;
         EventWatch watch(w.get(), QEvent::Paint, [&] {
-            if (!painted)
+            if (!painted) {
                 lookedForAtPaint = Kaminor::Plugins::soundOutputLookedFor();
+                iconAtPaint = !QApplication::windowIcon().isNull();
+            }
             painted = true;
         });
         QVERIFY(Kaminor::OpenMainWindow(*w));
@@ -183,6 +189,8 @@ private slots:
         QTRY_VERIFY(Kaminor::Plugins::soundOutputLookedFor());
         QVERIFY(painted);
         QVERIFY(!lookedForAtPaint);
+        QVERIFY(!iconAtPaint);
+        QCOMPARE(QApplication::windowIcon().availableSizes().value(0), Fncts::kIconAppSize);
         QVERIFY(Kaminor::Plugins::soundOutput());
         QVERIFY(w->SocketVerMaJ()->findChildren<QObject*>().isEmpty());
     }

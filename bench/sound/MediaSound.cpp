@@ -1,4 +1,5 @@
-// Sound output through Qt Multimedia.
+// Sound output through Qt Multimedia: the program's earlier sound library, kept
+// so that the benchmarks can compare its memory with the one the program loads.
 #include "app/SoundOutput.h"
 
 #include <QAudioDevice>
