@@ -157,6 +157,7 @@ const Menu Menus[] = {
       {"AppleVMaJ", "Menu_AppleVMaJ", ""},
       {nullptr, nullptr, nullptr},
       {"FichierPrefs", "Menu_Preferences", ""}}},
+    {"OutilsMenu", "Menu_Outils", {{"OutilsDimens", "Menu_OutilsDimens", "Ctrl+D"}}},
     {"AideMenu", "Menu_Aide", {{"AideAide", "Menu_AideAide", "Ctrl+?"}}},
 };
 
