@@ -17,23 +17,9 @@ BOOK = "^Devis enregistr"
 
 
 def type_into(s, title, text):
-    """Types into the focused field of the program's window of that title, and
-    reads it back through the clipboard: on a busy machine the first keys can
-    reach the window before it has the keyboard, and are lost. Types again
-    over what is there until the field holds the text."""
+    """Types into the focused field of the program's window of that title."""
     window = s.wait_window(title, 15)
-
-    def typed():
-        s.activate(window)
-        s.key(window, "ctrl+a")
-        s.xdotool("type", "--delay", "20", text)
-        s.key(window, "ctrl+a", "ctrl+c")
-        try:
-            return wait_until("the copy", lambda: s.clipboard() == text, 2)
-        except SessionError:
-            return False
-
-    wait_until("%r typed in %s" % (text, title), typed, 30)
+    s.type_into(window, text)
     return window
 
 

@@ -395,6 +395,23 @@ class Session:
     def activate(self, window):
         self.xdotool("windowactivate", "--sync", window)
 
+    def type_into(self, window, text):
+        """Types text into the focused field of the window, over what it holds,
+        and reads it back through the clipboard: on a busy machine the first
+        keys can reach a window that has just opened before it has the
+        keyboard, and are lost. Types again until the field holds the text."""
+        def typed():
+            self.activate(window)
+            self.key(window, "ctrl+a")
+            self.xdotool("type", "--delay", "20", text)
+            self.key(window, "ctrl+a", "ctrl+c")
+            try:
+                return wait_until("the copy", lambda: self.clipboard() == text, 2)
+            except SessionError:
+                return False
+
+        wait_until("%r typed" % text, typed, 30)
+
     def clipboard(self):
         out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
                              capture_output=True, timeout=10)

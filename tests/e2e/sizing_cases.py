@@ -41,8 +41,7 @@ def open_and_fill(s):
     s.activate(main)
     s.key(main, "ctrl+d")
     dialog = s.wait_window(SIZING, 15)
-    s.activate(dialog)
-    s.xdotool("type", "--delay", "30", "44")
+    s.type_into(dialog, "44")          # the surface
     s.xdotool("key", "Tab")            # the ceiling height keeps its 2,5
     s.xdotool("key", "Tab")
     s.xdotool("type", "--delay", "30", "m")    # Maison non isolée
