@@ -221,6 +221,21 @@ void installContextMenuKey(QWidget* owner)
     });
 }
 
+void makeDialogAccessible(QWidget* dialog)
+{
+    QPalette readable = dialog->palette();
+    makeReadable(readable);
+    dialog->setPalette(readable);
+    new FocusRing(dialog);
+    installContextMenuKey(dialog);
+}
+
+void chainTabs(const QList<QWidget*>& order)
+{
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 // --- Announcer -------------------------------------------------------------------
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent), m_home(parent)

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QColor>
+#include <QList>
 #include <QPalette>
 #include <QPointer>
 #include <QString>
@@ -48,6 +49,13 @@ void notifyAccessibility(QObject* object, QAccessible::Event type);
 // Shift+F10 opens the context menu of the focused control, in every window of
 // the application, as the keyboard's menu key does.
 void installContextMenuKey(QWidget* owner);
+
+// What every dialog of the program gets: disabled captions and the focus
+// colour readable on its background, a focus ring, and Shift+F10.
+void makeDialogAccessible(QWidget* dialog);
+
+// Tab goes from each of these widgets to the next.
+void chainTabs(const QList<QWidget*>& order);
 
 // A notification for screen readers, named by the sentence it says. Hidden, it
 // says each sentence by appearing with it, right after the events waiting, the

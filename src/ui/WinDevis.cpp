@@ -286,10 +286,7 @@ WinDevis::WinDevis(QuoteCommands& commands, QList<QuoteLine> quotes, bool dealer
         m_search->selectAll();
     });
 
-    QPalette readable = palette();
-    makeReadable(readable);
-    setPalette(readable);
-    installContextMenuKey(this);
+    makeDialogAccessible(this);
 
     searchChanged(QString());
     m_search->setFocus(Qt::OtherFocusReason);

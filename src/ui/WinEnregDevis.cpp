@@ -96,10 +96,7 @@ WinEnregDevis::WinEnregDevis(const QString& title, const QString& stove, SaveFn 
     layout->addWidget(buttons);
     setMinimumWidth(fontMetrics().averageCharWidth() * 60);
 
-    QPalette readable = palette();
-    makeReadable(readable);
-    setPalette(readable);
-    installContextMenuKey(this);
+    makeDialogAccessible(this);
     m_customer->setFocus(Qt::OtherFocusReason);
 }
 

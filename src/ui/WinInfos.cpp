@@ -251,13 +251,8 @@ void WinInfos::CreateControls()
     m_icon->setAccessibleName(QStringLiteral("Kaminor"));
     // Top-down and left to right.
     const QList<QWidget*> order{m_texteInfo, m_web2, m_email2, m_web1, m_email1, m_devLogo, m_ok};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    QPalette readable = palette();
-    makeReadable(readable);
-    setPalette(readable);
-    new FocusRing(this);
-    installContextMenuKey(this);
+    chainTabs(order);
+    makeDialogAccessible(this);
 
     connect(m_ok, &QPushButton::clicked, this, &WinInfos::BoutonOk_Action);
     for (QWidget* link : {static_cast<QWidget*>(m_web1), static_cast<QWidget*>(m_email1),

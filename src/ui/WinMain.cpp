@@ -410,8 +410,7 @@ void WinMain::orderTabs()
     radios(Group::Plate, {0, 1, 2, 3});
     radios(Group::Tablet, {0, 1, 2, 3});
     order << PushButtInfoCde << PushButtOuvComp << PushButtSendMail;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    chainTabs(order);
 }
 
 void WinMain::describePicture()

@@ -4,6 +4,7 @@
 #include "core/FnctsState.h"
 #include "text/FracTexte.h"
 #include "text/Localisation.h"
+#include "ui/Accessibility.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -73,6 +74,7 @@ WinOuvRef::WinOuvRef(const QString& current, QWidget* parent)
     connect(m_field, &QLineEdit::textChanged, this, follow);
     connect(m_open, &QPushButton::clicked, this, &WinOuvRef::PushButtOuvrir_Action);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    makeDialogAccessible(this);
 }
 
 void WinOuvRef::PushButtOuvrir_Action()

@@ -129,11 +129,7 @@ void WinPrefs::CreateControls()
     labelField(m_lbCoeff, m_coeff);
     labelField(m_lbDetails, m_details);
     describeFromHelpTag(m_lock);
-    QPalette readable = palette();
-    makeReadable(readable);
-    setPalette(readable);
-    new FocusRing(this);
-    installContextMenuKey(this);
+    makeDialogAccessible(this);
 
     connect(m_ok, &QPushButton::clicked, this, &WinPrefs::PushButtOk_Action);
     connect(m_annuler, &QPushButton::clicked, this, &WinPrefs::PushButtAnnuler_Action);

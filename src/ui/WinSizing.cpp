@@ -246,14 +246,8 @@ void WinSizing::CreateControls(const ModelDataSet& data)
     for (QPushButton* b : m_choose)
         order << b;
     order << m_close;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
-    QPalette readable = palette();
-    makeReadable(readable);
-    setPalette(readable);
-    new FocusRing(this);
-    installContextMenuKey(this);
+    chainTabs(order);
+    makeDialogAccessible(this);
 }
 
 void WinSizing::showEvent(QShowEvent* event)
