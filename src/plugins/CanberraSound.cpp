@@ -1,6 +1,10 @@
 // Sound output through the desktop's event-sound library: the sound server
 // (PulseAudio, PipeWire) when there is one, ALSA otherwise. A sound is read
 // from its file by the library when it plays.
+//
+// The library is called on a thread of its own. Starting a sound asks the sound
+// server for a stream and waits for its answer: a millisecond or more at each
+// click, which the window would otherwise spend before it draws the new photo.
 #include "app/SoundOutput.h"
 
 #include <QCoreApplication>
@@ -13,6 +17,12 @@
 #include <canberra.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -20,37 +30,126 @@ namespace {
 
 class CanberraSound;
 
-// The library's context, opened at the first need. Ends of plays come back on
-// the library's own thread and are handed to the sounds on this one.
-class CanberraOutput final : public QObject, public Kaminor::SoundOutput {
+// One thread that runs the tasks given to it, in order.
+class TaskThread {
 public:
-    ~CanberraOutput() override { close(); }
+    ~TaskThread() { stop({}); }
 
-    bool hasOutput() const override { return context() != nullptr; }
-    Kaminor::SoundClip* load(const QString& path, QObject* parent) override;
-
-    // Starts the file under a new play id; 0 when it could not start.
-    uint32_t play(const QByteArray& file, CanberraSound* sound, bool* unreadable);
-    void cancel(uint32_t id)
+    void post(std::function<void()> task)
     {
-        m_playing.remove(id);
-        if (m_context)
-            ca_context_cancel(m_context, id);
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_stopping)
+                return;
+            m_tasks.push_back(std::move(task));
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { run(); });
+        }
+        m_wake.notify_one();
+    }
+
+    // Drops the tasks not started yet, runs `last` (when the thread was ever
+    // started) and waits for the thread to end.
+    void stop(std::function<void()> last)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_stopping)
+                return;
+            m_stopping = true;
+            m_tasks.clear();
+            if (m_thread.joinable() && last)
+                m_tasks.push_back(std::move(last));
+        }
+        m_wake.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
     }
 
 private:
-    ca_context* context() const;
-    void close();
-    static void onFinished(ca_context*, uint32_t id, int, void* output);
-    void finished(uint32_t id);
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
+            if (m_tasks.empty())
+                return; // stopping, and nothing left to do
+            std::function<void()> task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
 
-    // Opened at the first need, which may be a question.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_tasks;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+// How a play that did not start ended.
+enum class PlayFailure { NoOutput, Unreadable, Other };
+
+// The library's context, opened on the library's thread at the first need. The
+// plays and their ends are told to the sounds on the thread the output lives in.
+class CanberraOutput final : public QObject, public Kaminor::SoundOutput {
+public:
+    CanberraOutput()
+        : m_name(QCoreApplication::applicationName().toUtf8())
+    {
+    }
+    ~CanberraOutput() override
+    {
+        // Ends reported while the context goes are not passed on.
+        m_closing = true;
+        m_library.stop([this] { closeContext(); });
+    }
+
+    bool hasOutput() const override;
+    Kaminor::SoundClip* load(const QString& path, QObject* parent) override;
+
+    // Starts the file under a new play id. The sound hears of its end, or of
+    // its failure to start, later, from the event loop.
+    uint32_t play(const QByteArray& file, CanberraSound* sound);
+    void cancel(uint32_t id)
+    {
+        m_playing.remove(id);
+        m_library.post([this, id] {
+            if (m_context)
+                ca_context_cancel(m_context, id);
+        });
+    }
+
+private:
+    enum class Output { Unknown, Open, Missing };
+
+    // On the library's thread.
+    bool openContext() const;
+    void closeContext();
+    void start(uint32_t id, const QByteArray& file);
+    static void onFinished(ca_context*, uint32_t id, int, void* output);
+
+    // On the output's thread.
+    void finished(uint32_t id);
+    void failed(uint32_t id, PlayFailure why);
+    void opened(bool open) const;
+
+    const QByteArray m_name; // the application's, as the sound server lists it
+    // Touched only on the library's thread; opened at the first need, which may be a question.
     mutable ca_context* m_context = nullptr;
+
+    // Touched only on the output's thread.
+    mutable Output m_output = Output::Unknown;
     // After a failed open, the next try waits: a sound server may come up later.
     mutable QDeadlineTimer m_retry;
+    mutable bool m_reopening = false;
     uint32_t m_lastId = 0;
     QHash<uint32_t, QPointer<CanberraSound>> m_playing;
+
     std::atomic<bool> m_closing{false};
+    mutable TaskThread m_library;
 };
 
 class CanberraSound final : public Kaminor::SoundClip {
@@ -78,7 +177,7 @@ public:
             return;
         if (m_id)
             m_output.cancel(m_id);
-        m_id = m_output.play(QFile::encodeName(m_file), this, &m_unreadable);
+        m_id = m_output.play(QFile::encodeName(m_file), this);
     }
 
     SoundClip* playCopy() override
@@ -93,9 +192,10 @@ public:
         return copy;
     }
 
-    void finished()
+    void finished(bool unreadable)
     {
         m_id = 0;
+        m_unreadable = m_unreadable || unreadable;
         if (m_deleteWhenDone)
             deleteLater();
     }
@@ -113,78 +213,118 @@ Kaminor::SoundClip* CanberraOutput::load(const QString& path, QObject* parent)
     return new CanberraSound(*this, path, parent);
 }
 
-ca_context* CanberraOutput::context() const
+bool CanberraOutput::hasOutput() const
 {
-    if (m_context || !m_retry.hasExpired())
-        return m_context;
-    ca_context* c = nullptr;
-    if (ca_context_create(&c) != CA_SUCCESS)
-        return nullptr;
-    const QByteArray name = QCoreApplication::applicationName().toUtf8();
-    ca_context_change_props(c, CA_PROP_APPLICATION_NAME, name.constData(), CA_PROP_MEDIA_ROLE, "event", nullptr);
-    if (ca_context_open(c) != CA_SUCCESS) {
-        ca_context_destroy(c);
-        m_retry.setRemainingTime(10000);
-        return nullptr;
+    switch (m_output) {
+    case Output::Open:
+        return true;
+    case Output::Unknown: {
+        // The first time, the answer waits for the opening, which connects to
+        // the sound server.
+        std::promise<bool> answer;
+        std::future<bool> open = answer.get_future();
+        m_library.post([this, &answer] { answer.set_value(openContext()); });
+        opened(open.get());
+        return m_output == Output::Open;
     }
-    m_context = c;
-    return m_context;
+    case Output::Missing:
+        // Tried again in the background once the wait is over; sounds stay
+        // silent meanwhile.
+        if (m_retry.hasExpired() && !m_reopening) {
+            m_reopening = true;
+            m_library.post([this] {
+                const bool open = openContext();
+                QMetaObject::invokeMethod(
+                    const_cast<CanberraOutput*>(this), [this, open] { opened(open); }, Qt::QueuedConnection);
+            });
+        }
+        return false;
+    }
+    return false;
 }
 
-void CanberraOutput::close()
+void CanberraOutput::opened(bool open) const
 {
-    if (!m_context)
-        return;
-    // Ends reported while the context goes are not passed on: every sound
-    // under way ends here.
-    m_closing = true;
-    ca_context_destroy(m_context);
-    m_context = nullptr;
-    m_closing = false;
-    const QHash<uint32_t, QPointer<CanberraSound>> playing = std::exchange(m_playing, {});
-    for (const QPointer<CanberraSound>& sound : playing)
-        if (sound)
-            sound->finished();
+    m_reopening = false;
+    m_output = open ? Output::Open : Output::Missing;
+    if (!open)
+        m_retry.setRemainingTime(10000);
 }
 
-uint32_t CanberraOutput::play(const QByteArray& file, CanberraSound* sound, bool* unreadable)
+uint32_t CanberraOutput::play(const QByteArray& file, CanberraSound* sound)
 {
-    ca_context* c = context();
-    if (!c)
-        return 0;
-    ca_proplist* props = nullptr;
-    if (ca_proplist_create(&props) != CA_SUCCESS)
-        return 0;
-    ca_proplist_sets(props, CA_PROP_MEDIA_FILENAME, file.constData());
-    // Played again and again: the sound server may keep it.
-    ca_proplist_sets(props, CA_PROP_CANBERRA_CACHE_CONTROL, "volatile");
     if (++m_lastId == 0) // 0 is no play
         ++m_lastId;
     const uint32_t id = m_lastId;
     m_playing.insert(id, sound);
-    const int result = ca_context_play_full(c, id, props, &CanberraOutput::onFinished, this);
+    m_library.post([this, id, file] { start(id, file); });
+    return id;
+}
+
+bool CanberraOutput::openContext() const
+{
+    if (m_context)
+        return true;
+    ca_context* c = nullptr;
+    if (ca_context_create(&c) != CA_SUCCESS)
+        return false;
+    ca_context_change_props(c, CA_PROP_APPLICATION_NAME, m_name.constData(), CA_PROP_MEDIA_ROLE, "event", nullptr);
+    if (ca_context_open(c) != CA_SUCCESS) {
+        ca_context_destroy(c);
+        return false;
+    }
+    m_context = c;
+    return true;
+}
+
+void CanberraOutput::closeContext()
+{
+    if (!m_context)
+        return;
+    ca_context_destroy(m_context);
+    m_context = nullptr;
+}
+
+void CanberraOutput::start(uint32_t id, const QByteArray& file)
+{
+    const auto fail = [this, id](PlayFailure why) {
+        QMetaObject::invokeMethod(this, [this, id, why] { failed(id, why); }, Qt::QueuedConnection);
+    };
+    if (!openContext()) {
+        fail(PlayFailure::NoOutput);
+        return;
+    }
+    ca_proplist* props = nullptr;
+    if (ca_proplist_create(&props) != CA_SUCCESS) {
+        fail(PlayFailure::Other);
+        return;
+    }
+    ca_proplist_sets(props, CA_PROP_MEDIA_FILENAME, file.constData());
+    // Played again and again: the sound server may keep it.
+    ca_proplist_sets(props, CA_PROP_CANBERRA_CACHE_CONTROL, "volatile");
+    const int result = ca_context_play_full(m_context, id, props, &CanberraOutput::onFinished, this);
     ca_proplist_destroy(props);
-    if (result == CA_SUCCESS)
-        return id;
-    m_playing.remove(id);
     switch (result) {
+    case CA_SUCCESS:
+        return;
     case CA_ERROR_NOTFOUND:
     case CA_ERROR_CORRUPT:
     case CA_ERROR_NOTSUPPORTED:
     case CA_ERROR_TOOBIG:
     case CA_ERROR_ACCESS:
-        *unreadable = true;
-        break;
+        fail(PlayFailure::Unreadable);
+        return;
     case CA_ERROR_DISCONNECTED:
     case CA_ERROR_STATE:
     case CA_ERROR_FORKED:
         // The sound server went away: the next sound opens anew.
-        close();
-        break;
+        closeContext();
+        fail(PlayFailure::Other);
+        return;
     default:
-        break;
+        fail(PlayFailure::Other);
+        return;
     }
-    return 0;
 }
 
 void CanberraOutput::onFinished(ca_context*, uint32_t id, int, void* output)
@@ -192,14 +332,23 @@ void CanberraOutput::onFinished(ca_context*, uint32_t id, int, void* output)
     auto* self = static_cast<CanberraOutput*>(output);
     if (self->m_closing)
         return;
-    // Called on the library's thread, where nothing of ours may be touched.
+    // Called on one of the library's threads, or within its call, where
+    // nothing of ours may be touched.
     QMetaObject::invokeMethod(self, [self, id] { self->finished(id); }, Qt::QueuedConnection);
 }
 
 void CanberraOutput::finished(uint32_t id)
 {
     if (const QPointer<CanberraSound> sound = m_playing.take(id))
-        sound->finished();
+        sound->finished(false);
+}
+
+void CanberraOutput::failed(uint32_t id, PlayFailure why)
+{
+    if (why == PlayFailure::NoOutput)
+        opened(false);
+    if (const QPointer<CanberraSound> sound = m_playing.take(id))
+        sound->finished(why == PlayFailure::Unreadable);
 }
 
 } // namespace

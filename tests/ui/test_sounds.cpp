@@ -154,8 +154,9 @@ private slots:
         QCOMPARE(Fncts::PlayT(zoum), zoum);
         QVERIFY(zoum->isPlaying());
         // The silent output lets a sound end a second or so after its last
-        // sample: long enough to be seen on the server.
-        QCOMPARE(m_server.playingFiles(), QStringList{zoum->file()});
+        // sample: long enough to be seen on the server. The sound is started
+        // on the output's own thread, a moment later.
+        QTRY_COMPARE(m_server.playingFiles(), QStringList{zoum->file()});
         QTRY_VERIFY_WITH_TIMEOUT(!zoum->isPlaying(), 15000);
         QVERIFY(m_server.playingFiles().isEmpty());
         // And again, once it has ended: the sound itself, no copy.
@@ -177,7 +178,7 @@ private slots:
         QCOMPARE(copy->file(), zoum->file());
         QVERIFY(copy->isPlaying());
         QVERIFY(zoum->isPlaying());
-        QCOMPARE(m_server.playingFiles(), (QStringList{zoum->file(), zoum->file()}));
+        QTRY_COMPARE(m_server.playingFiles(), (QStringList{zoum->file(), zoum->file()}));
         const QPointer<SoundClip> copyGuard(copy);
         QTRY_VERIFY_WITH_TIMEOUT(copyGuard.isNull(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!zoum->isPlaying(), 15000);
@@ -215,11 +216,33 @@ private slots:
             SoundClip* zoum = Fncts::Zoum();
             QTRY_COMPARE(zoum->state(), SoundClip::State::Ready);
             QCOMPARE(Fncts::PlayT(zoum), zoum);
-            QCOMPARE(m_server.playingFiles(), QStringList{zoum->file()});
+            // Sounds start in the order they are asked for: a Bop would be
+            // on the server before this one.
+            QTRY_COMPARE(m_server.playingFiles(), QStringList{zoum->file()});
         }
         QTRY_VERIFY_WITH_TIMEOUT(!bop->isPlaying() && bop->children().isEmpty(), 15000);
         Fncts::setFeedbackSink(nullptr);
         QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(QLatin1Char('|'))));
+    }
+
+    // The sound server goes away while the program runs: the sounds asked for
+    // end instead of staying "playing" with copies piling up under them, and
+    // once a server is back, they are heard again.
+    void serverGoneAndBack()
+    {
+        SoundClip* zoum = Fncts::Zoum();
+        QTRY_VERIFY_WITH_TIMEOUT(!zoum->isPlaying(), 15000);
+        m_server.stop();
+        for (int i = 0; i < 5; ++i)
+            Fncts::PlayT(zoum);
+        QTRY_VERIFY_WITH_TIMEOUT(!zoum->isPlaying() && zoum->children().isEmpty(), 5000);
+        QCOMPARE(zoum->state(), SoundClip::State::Ready); // the file itself is fine
+
+        const QString failed = m_server.start();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        // The output tries again a little later, without holding the window up.
+        QTRY_VERIFY_WITH_TIMEOUT(Fncts::PlayT(zoum), 20000);
+        QTRY_VERIFY(m_server.playingFiles().contains(zoum->file()));
     }
 
 private:
