@@ -89,11 +89,6 @@ void QuoteBookSession::readAhead()
     startReading(path);
 }
 
-bool QuoteBookSession::readsInBackground() const
-{
-    return isServerBook(bookPath());
-}
-
 void QuoteBookSession::readInBackground()
 {
     m_tell = true;
@@ -196,11 +191,11 @@ std::optional<QList<QuoteLine>> QuoteBookSession::lines(QuoteBook& book)
 
 std::optional<QList<QuoteLine>> QuoteBookSession::windowLines(QuoteBook& book, bool& whole)
 {
-    // A server's first lines: enough to fill the window and a few pages below,
-    // read in some milliseconds whatever the size of the book.
+    // The first lines: enough to fill the window and a few pages below, read
+    // in some milliseconds whatever the size of the book.
     constexpr int FirstLines = 500;
     whole = true;
-    if (m_lines || !readsInBackground())
+    if (m_lines)
         return lines(book);
     const std::optional<QList<QuoteSummary>> newest = book.newestSummaries(FirstLines);
     if (!newest)

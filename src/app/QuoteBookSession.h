@@ -54,13 +54,11 @@ public:
     std::optional<Quote> load(qint64 id, const QString& failure);
     // The book window's lines: those kept or read ahead, or read now from book.
     std::optional<QList<QuoteLine>> lines(QuoteBook& book);
-    // The book window's lines for its first look: those kept, or those of a
-    // book on this computer read now. A server's book may hold more lines than
-    // are read in a blink: its newest are read now, `whole` is false, and the
-    // whole book is read in the background (linesRead() tells when).
+    // The book window's lines for its first look: those kept, or those read
+    // now. A book may hold more lines than are read in a blink: its newest are
+    // read now, `whole` is false, and the whole book is read in the background
+    // (linesRead() tells when).
     std::optional<QList<QuoteLine>> windowLines(QuoteBook& book, bool& whole);
-    // The book is a server's: its lines are read again in the background.
-    bool readsInBackground() const;
     // Reads the book window's lines in a thread of its own, over a connection
     // of its own, and keeps them; linesRead() tells when. A reading that a
     // change overtakes is made again.

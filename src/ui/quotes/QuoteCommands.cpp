@@ -129,17 +129,7 @@ void QuoteCommands::connectWindow(QuoteBookWindow& window)
             window.showRemoved(id);
     });
     connect(&window, &QuoteBookWindow::backUpRequested, this, [this, &window] { BackUpBook(session(), &window); });
-    // The book's lines read again, when it can be read, and shown by `show`.
-    const auto reread = [this, &window](void (QuoteBookWindow::*show)(QList<QuoteLine>)) {
-        if (QuoteBook* b = session().book(Localisation::Txt_DevisEchecLecture())) {
-            bool whole = true;
-            if (std::optional<QList<QuoteLine>> lines = session().windowLines(*b, whole)) {
-                (window.*show)(std::move(*lines));
-                window.setIncomplete(whole ? QString() : Localisation::Txt_CarnetLecture());
-            }
-        }
-    };
-    // A server's whole book, read in the background, takes the place of its newest lines.
+    // The whole book, read in the background, takes the place of its newest lines.
     connect(&session(), &QuoteBookSession::linesRead, &window, [this, &window] {
         if (const std::optional<QList<QuoteLine>>& lines = session().keptLines()) {
             window.showReread(*lines);
@@ -151,19 +141,20 @@ void QuoteCommands::connectWindow(QuoteBookWindow& window)
             window.setIncomplete(Localisation::Txt_CarnetLectureEchec());
     });
     // Another desk's change shows within two seconds while the window is open;
-    // a server's book is read again in the background, the window kept as it is meanwhile.
+    // the book is read again in the background, the window kept as it is meanwhile.
     session().followChanges(true);
     connect(&window, &QObject::destroyed, this, [this] { session().followChanges(false); });
-    connect(&session(), &QuoteBookSession::changedElsewhere, &window, [this, reread] {
-        if (session().readsInBackground())
-            session().readInBackground();
-        else
-            reread(&QuoteBookWindow::showReread);
-    });
-    // The book chosen may be another.
-    connect(&window, &QuoteBookWindow::bookChoiceRequested, this, [this, &window, reread] {
+    connect(&session(), &QuoteBookSession::changedElsewhere, &window, [this] { session().readInBackground(); });
+    // The book chosen may be another: its lines, when it can be read.
+    connect(&window, &QuoteBookWindow::bookChoiceRequested, this, [this, &window] {
         ChooseQuoteBook(m_desk, &window);
-        reread(&QuoteBookWindow::showQuotes);
+        if (QuoteBook* b = session().book(Localisation::Txt_DevisEchecLecture())) {
+            bool whole = true;
+            if (std::optional<QList<QuoteLine>> lines = session().windowLines(*b, whole)) {
+                window.showQuotes(std::move(*lines));
+                window.setIncomplete(whole ? QString() : Localisation::Txt_CarnetLecture());
+            }
+        }
     });
     connect(&window, &QuoteBookWindow::restoreRequested, this, [this, &window] {
         if (std::optional<QList<QuoteLine>> lines = RestoreBook(session(), &window)) {
