@@ -152,22 +152,27 @@ QString quoteCsvField(const QString& field)
 
 QByteArray quotesCsv(const QList<Quote>& quotes, const QDateTime& now)
 {
+    // Each row is encoded as it is made: a book's whole text in UTF-16 beside
+    // its bytes would double what the export holds at its peak.
+    QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF");
+    bytes.reserve((quotes.size() + 1) * 512);
     QString text;
-    text.reserve((quotes.size() + 1) * 512);
-    const auto row = [&text](const QStringList& fields) {
+    const auto row = [&bytes, &text](const QStringList& fields) {
+        text.clear();
         for (qsizetype i = 0; i < fields.size(); ++i) {
             if (i > 0)
                 text += QLatin1Char(';');
             text += quoteCsvField(fields.at(i));
         }
         text += QStringLiteral("\r\n");
+        bytes += text.toUtf8();
     };
     const QStringList models = modelNames();
     const QTimeZone zone = QTimeZone::systemTimeZone();
     row(quoteCsvHeader());
     for (const Quote& quote : quotes)
         row(fieldsOf(quote, models, zone, now));
-    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    return bytes;
 }
 
 } // namespace Kaminor

@@ -800,10 +800,16 @@ std::optional<Quote> SqlQuoteBook::quote(qint64 id) {
 
 std::optional<QList<Quote>> SqlQuoteBook::quotes() {
     bool empty = false;
+    // Counted first, so that the list is made once at its size: grown as the
+    // rows come, it would move every quote read so far at each growth.
+    qsizetype count = 0;
+    if (std::optional<QSqlQuery> c = read(QStringLiteral("SELECT count(*) FROM quotes"), empty); c && c->next())
+        count = c->value(0).toLongLong();
     std::optional<QSqlQuery> q = read(wholeQuote(m_version) + QStringLiteral(" ORDER BY saved_at, id"), empty);
     if (!q)
         return empty ? std::optional(QList<Quote>()) : std::nullopt;
     QList<Quote> all;
+    all.reserve(count);
     while (q->next())
         all.append(quoteFrom(*q));
     q.reset();
