@@ -8,9 +8,11 @@
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QPainter>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <fcntl.h>
@@ -31,10 +33,13 @@ bool plainName(const QString& ref)
            && ref != QLatin1String("..");
 }
 
-// Asks the system to bring the files into its cache, without waiting for the disk.
-void adviseWillNeed(const QStringList& paths)
+// Asks the system to bring the files into its cache, without waiting for the
+// disk; stops once `current` has moved on from `turn` (a stove left behind).
+void adviseWillNeed(const QStringList& paths, quint64 turn, const std::atomic<quint64>& current)
 {
     for (const QString& path : paths) {
+        if (current.load() != turn)
+            return;
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             continue;
@@ -109,8 +114,8 @@ QRect stoveDrawRect(QSize picture, QSize canvas)
 
 CanvasStove::CanvasStove(QWidget* parent)
     : QWidget(parent)
+    , m_readAheadTurn(std::make_shared<std::atomic<quint64>>(0))
 {
-    m_readAheadPool.setMaxThreadCount(1);
 }
 
 void CanvasStove::setNextPhotos(std::function<QStringList()> references)
@@ -127,9 +132,11 @@ void CanvasStove::readAhead()
     for (const QString& ref : m_nextPhotos())
         if (plainName(ref))
             paths << folder.filePath(ref + QLatin1String(".jpg"));
-    // What was asked for a stove left behind and has not started yet is dropped.
-    m_readAheadPool.clear();
-    m_readAheadPool.start([paths] { adviseWillNeed(paths); });
+    // On the threads Qt already keeps for drawing pictures: a few system calls
+    // need no thread of their own. What was asked for a stove left behind is dropped.
+    const quint64 turn = ++*m_readAheadTurn;
+    QThreadPool::globalInstance()->start(
+        [paths, turn, current = m_readAheadTurn] { adviseWillNeed(paths, turn, *current); });
 }
 
 void CanvasStove::setPlaceholders(const QImage& picNoStove, const QImage& picNoVisual)

@@ -5,10 +5,11 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace Kaminor {
 
@@ -76,8 +77,8 @@ private:
     Shown m_lastShown = Shown::Nothing;
     QRect m_lastRect;
     std::function<QStringList()> m_nextPhotos;
-    QString m_readAheadFor;   // the reference whose neighbours were last asked for
-    QThreadPool m_readAheadPool; // one thread; waits for its work when the canvas goes
+    QString m_readAheadFor; // the reference whose neighbours were last asked for
+    std::shared_ptr<std::atomic<quint64>> m_readAheadTurn; // one more at each reading ahead
 };
 
 } // namespace Kaminor
