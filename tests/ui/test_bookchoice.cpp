@@ -12,6 +12,7 @@
 #include "core/FnctsState.h"
 #include "quotes/PrivateServer.h"
 #include "quotes/ServerQuoteBook.h"
+#include "quotes/SqliteQuoteBook.h"
 #include "text/FracTexte.h"
 #include "text/Localisation.h"
 #include "ui/quotes/BookChoice.h"
@@ -26,6 +27,9 @@
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
 
 using namespace Kaminor;
 using namespace KaminorTest;
@@ -46,7 +50,8 @@ private slots:
 
     void fieldsFollowTheChoice();
     void toTheServerAndBack();
-    void largeServerBookOpensOnItsNewest();
+    void largeBookOpensOnItsNewest_data();
+    void largeBookOpensOnItsNewest();
 };
 
 // The server's fields are off for the local book, and each one has a name
@@ -223,22 +228,42 @@ int main(int argc, char* argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-// A server's book larger than its first look: the window opens at once on
-// its newest quotes and says the others follow, rather than totals of part of
-// the book; then the whole book takes their place, with a quote another desk
-// stored meanwhile, whichever of the two came first.
-void TestBookChoice::largeServerBookOpensOnItsNewest()
+void TestBookChoice::largeBookOpensOnItsNewest_data()
 {
-    if (PrivateServer::binaries().isEmpty() || !QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
-        QSKIP("PostgreSQL (Debian's postgresql) or Qt's driver (libqt6sql6-psql) is missing");
+    QTest::addColumn<bool>("onServer");
+    QTest::newRow("the shop's server") << true;
+    QTest::newRow("this computer, not read ahead") << false;
+}
+
+// A book larger than its first look, a server's or one on this computer that
+// was not read ahead: the window opens at once on its newest quotes and says
+// the others follow, rather than totals of part of the book; then the whole
+// book takes their place, with a quote another desk stored meanwhile,
+// whichever of the two came first.
+void TestBookChoice::largeBookOpensOnItsNewest()
+{
+    QFETCH(bool, onServer);
     PrivateServer server;
-    QVERIFY2(server.start(), qPrintable(server.why()));
-    ServerAddress address = *ServerAddress::fromUri(server.uri());
-    address.password = PrivateServer::Password;
+    ServerAddress address;
+    QTemporaryDir local;
+    QVERIFY(local.isValid());
+    const QString localPath = local.filePath(QStringLiteral("Devis.sqlite"));
+    if (onServer) {
+        if (PrivateServer::binaries().isEmpty() || !QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+            QSKIP("PostgreSQL (Debian's postgresql) or Qt's driver (libqt6sql6-psql) is missing");
+        QVERIFY2(server.start(), qPrintable(server.why()));
+        address = *ServerAddress::fromUri(server.uri());
+        address.password = PrivateServer::Password;
+    }
+    const auto desk = [&]() -> std::unique_ptr<QuoteBook> {
+        if (onServer)
+            return std::make_unique<ServerQuoteBook>(address);
+        return std::make_unique<SqliteQuoteBook>(localPath);
+    };
     constexpr int Stored = 520; // more than the first look's 500
     {
-        ServerQuoteBook book(address);
-        QVERIFY(book.open(QuoteBook::Mode::Desk).ok);
+        const std::unique_ptr<QuoteBook> book = desk();
+        QVERIFY(book->open(QuoteBook::Mode::Desk).ok);
         const QDateTime first(QDate(2026, 1, 5), QTime(8, 0), Qt::UTC);
         for (int i = 0; i < Stored; ++i) {
             Quote quote;
@@ -246,7 +271,7 @@ void TestBookChoice::largeServerBookOpensOnItsNewest()
             quote.customer = QStringLiteral("Client %1").arg(i);
             quote.reference = QStringLiteral("TS-PV-N-1");
             quote.version = QStringLiteral("1.0");
-            QVERIFY(book.save(quote) > 0);
+            QVERIFY(book->save(quote) > 0);
         }
     }
 
@@ -256,12 +281,17 @@ void TestBookChoice::largeServerBookOpensOnItsNewest()
     auto w = fixture.openReturningUser(Prefs(), firstRunSelection());
     QVERIFY(w);
     Fncts::DrapMenu = true;
-    ServerAddress chosen = address;
-    chosen.password.clear();
-    QVERIFY(chooseQuoteBook(Desk::preferencesFolder(w->desk().folders()), chosen));
     QuoteBookSession& session = w->desk().quoteBook();
-    session.followChoice(PrivateServer::Password);
-    QVERIFY(isServerBook(session.bookPath()));
+    if (onServer) {
+        ServerAddress chosen = address;
+        chosen.password.clear();
+        QVERIFY(chooseQuoteBook(Desk::preferencesFolder(w->desk().folders()), chosen));
+        session.followChoice(PrivateServer::Password);
+        QVERIFY(isServerBook(session.bookPath()));
+    } else {
+        // Given once the window is up: nothing of it is read ahead.
+        session.setBookPath(localPath);
+    }
 
     int firstRows = -1;
     QString firstCustomer, firstTotals;
@@ -277,14 +307,14 @@ void TestBookChoice::largeServerBookOpensOnItsNewest()
         firstCustomer = window->model()->quote(0).customer;
         firstTotals = window->LabelTotaux()->text();
         {
-            ServerQuoteBook office(address);
-            if (office.open(QuoteBook::Mode::Desk).ok) {
+            const std::unique_ptr<QuoteBook> office = desk();
+            if (office->open(QuoteBook::Mode::Desk).ok) {
                 Quote quote;
                 quote.savedAt = QDateTime::currentDateTime();
                 quote.customer = QStringLiteral("Au bureau");
                 quote.reference = QStringLiteral("TS-PV-N-1");
                 quote.version = QStringLiteral("1.0");
-                office.save(quote);
+                office->save(quote);
             }
         }
         QElapsedTimer waited;
