@@ -13,81 +13,18 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QPointer>
+#include <QThreadPool>
 
 #include <canberra.h>
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <functional>
 #include <future>
-#include <mutex>
-#include <thread>
 #include <type_traits>
 #include <utility>
 
 namespace {
 
 class CanberraSound;
-
-// One thread that runs the tasks given to it, in order.
-class TaskThread {
-public:
-    ~TaskThread() { stop({}); }
-
-    void post(std::function<void()> task)
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_stopping)
-                return;
-            m_tasks.push_back(std::move(task));
-            if (!m_thread.joinable())
-                m_thread = std::thread([this] { run(); });
-        }
-        m_wake.notify_one();
-    }
-
-    // Drops the tasks not started yet, runs `last` (when the thread was ever
-    // started) and waits for the thread to end.
-    void stop(std::function<void()> last)
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (m_stopping)
-                return;
-            m_stopping = true;
-            m_tasks.clear();
-            if (m_thread.joinable() && last)
-                m_tasks.push_back(std::move(last));
-        }
-        m_wake.notify_one();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-private:
-    void run()
-    {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
-            if (m_tasks.empty())
-                return; // stopping, and nothing left to do
-            std::function<void()> task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            lock.unlock();
-            task();
-            lock.lock();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_tasks;
-    bool m_stopping = false;
-    std::thread m_thread;
-};
 
 // How a play that did not start ended.
 enum class PlayFailure { NoOutput, Unreadable, Other };
@@ -99,12 +36,18 @@ public:
     CanberraOutput()
         : m_name(QCoreApplication::applicationName().toUtf8())
     {
+        // One thread, kept while the program runs: the calls in the order given.
+        m_library.setMaxThreadCount(1);
+        m_library.setExpiryTimeout(-1);
     }
     ~CanberraOutput() override
     {
-        // Ends reported while the context goes are not passed on.
+        // Ends reported while the context goes are not passed on; plays not
+        // started yet are dropped.
         m_closing = true;
-        m_library.stop([this] { closeContext(); });
+        m_library.clear();
+        m_library.start([this] { closeContext(); });
+        m_library.waitForDone();
     }
 
     bool hasOutput() const override;
@@ -116,7 +59,7 @@ public:
     void cancel(uint32_t id)
     {
         m_playing.remove(id);
-        m_library.post([this, id] {
+        m_library.start([this, id] {
             if (m_context)
                 ca_context_cancel(m_context, id);
         });
@@ -149,7 +92,7 @@ private:
     QHash<uint32_t, QPointer<CanberraSound>> m_playing;
 
     std::atomic<bool> m_closing{false};
-    mutable TaskThread m_library;
+    mutable QThreadPool m_library;
 };
 
 class CanberraSound final : public Kaminor::SoundClip {
@@ -223,7 +166,7 @@ bool CanberraOutput::hasOutput() const
         // the sound server.
         std::promise<bool> answer;
         std::future<bool> open = answer.get_future();
-        m_library.post([this, &answer] { answer.set_value(openContext()); });
+        m_library.start([this, &answer] { answer.set_value(openContext()); });
         opened(open.get());
         return m_output == Output::Open;
     }
@@ -232,7 +175,7 @@ bool CanberraOutput::hasOutput() const
         // silent meanwhile.
         if (m_retry.hasExpired() && !m_reopening) {
             m_reopening = true;
-            m_library.post([this] {
+            m_library.start([this] {
                 const bool open = openContext();
                 QMetaObject::invokeMethod(
                     const_cast<CanberraOutput*>(this), [this, open] { opened(open); }, Qt::QueuedConnection);
@@ -257,7 +200,7 @@ uint32_t CanberraOutput::play(const QByteArray& file, CanberraSound* sound)
         ++m_lastId;
     const uint32_t id = m_lastId;
     m_playing.insert(id, sound);
-    m_library.post([this, id, file] { start(id, file); });
+    m_library.start([this, id, file] { start(id, file); });
     return id;
 }
 
